@@ -14,6 +14,10 @@ struct AssetError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+constexpr bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+std::string_view Trim(std::string_view text);
+std::vector<std::string_view> SplitWords(std::string_view text);
+
 /// An element of an asset file, after its macros and values have been expanded.
 /// Every getter throws `AssetError` for a malformed value, and those without a fallback for a missing one.
 struct Node {

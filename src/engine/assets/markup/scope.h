@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/assets/node.h"
+
+namespace bm {
+
+/// The values in sight at one place in a file.
+class Scope {
+public:
+    explicit Scope(Scope* outer = nullptr) : outer(outer) {}
+
+    /// Gives a name its final text.
+    void Set(std::string_view name, std::string text);
+    /// Gives a name a text that is substituted when first used, so that declarations may come in any order.
+    /// Within its own text the name means what it meant before.
+    void Declare(const Node::Attribute& attribute, const Node& place);
+    /// The element that declared the name in this very scope, if any.
+    const Node* PlaceOf(std::string_view name) const;
+
+    /// The text with every $name, ${name} and $( ) replaced. Errors blame `place`.
+    std::string Substitute(std::string_view text, const Node& place);
+
+private:
+    enum class State { DECLARED, SUBSTITUTING, FINAL };
+    struct Value {
+        std::string_view name;
+        std::string text;
+        State state;
+        const Node* place;
+    };
+
+    const std::string& Find(std::string_view name, const Node& place);
+    /// Reads a name and its tones off the front of `text`.
+    std::string TakeValue(std::string_view& text, const Node& place);
+
+    Scope* outer;
+    std::vector<Value> values;
+};
+
+}  // namespace bm
