@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "core/kinds/game.h"
+
+namespace bm {
+
+/// One of the album's collections, shared by both farms. It is changed through `Data`'s setters.
+struct CharacterData {
+    using eType = Collection;
+
+    /// The values of `album`.
+    static constexpr int NEWLY_SHOWN = -1, HIDDEN = 0, SHOWN = 1;
+
+    struct Contents {
+        bool reg = false;  ///< Met at least once.
+        int level = 1;
+        bool new_reg = false;
+        bool watched_video = false;  ///< The album tells what brings it.
+        int level_condition_count = 0;
+    };
+
+    std::vector<Contents> contents;  ///< By the number of the kind.
+    int album = HIDDEN;              ///< The state of its tab in the album that is open; not loaded.
+
+    void Init(Collection collection);
+};
+
+}  // namespace bm

@@ -1,0 +1,25 @@
+#include "platform/folder_lock.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/preferences.h"
+
+namespace bm::platform {
+
+FolderLock::FolderLock(const std::filesystem::path& folder)
+    : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor_ < 0) throw SaveError("Cannot open " + folder.string() + ": " + std::strerror(errno));
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor_);
+        throw SaveError("Another game is already running with the save in " + folder.string() + ".");
+    }
+}
+
+FolderLock::~FolderLock() { close(descriptor_); }
+
+}  // namespace bm::platform

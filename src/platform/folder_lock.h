@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace bm::platform {
+
+/// Keeps other games out of a folder for as long as it lives. It writes nothing, so it works on a read-only
+/// disk, and a crash releases it.
+class FolderLock {
+public:
+    /// Throws `SaveError` if the folder is taken or cannot be opened.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
+}  // namespace bm::platform

@@ -1,0 +1,104 @@
+#include "platform/preferences.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/folder_lock.h"
+#include "platform/save_file.h"
+
+namespace bm::platform {
+
+Preferences::Preferences(std::filesystem::path folder)
+    : folder_(std::move(folder)),
+      file_(std::make_unique<SaveFile>(folder_ / FILE_NAME, SaveFile::Durability::SURVIVES_POWER_CUT)),
+      copy_(std::make_unique<SaveFile>(folder_ / COPY_NAME, SaveFile::Durability::SURVIVES_CRASH)) {
+    // A folder that cannot be made holds no save to lose; the first commit says what is wrong.
+    std::error_code cannot_be_made;
+    std::filesystem::create_directories(folder_, cannot_be_made);
+    if (cannot_be_made && !std::filesystem::exists(folder_)) return;
+
+    lock_ = std::make_unique<FolderLock>(folder_);
+    Load();
+}
+
+Preferences::~Preferences() { Flush(); }
+
+void Preferences::Load() {
+    if (!file_->Exists() && !copy_->Exists()) return;
+
+    std::optional<SaveFile::Contents> contents = file_->Read();
+    std::optional<SaveFile::Contents> copied = copy_->Read();
+    if (copied && (!contents || copied->generation > contents->generation)) {
+        fmt::print(stderr, "Going on from the last good copy of the save, {}.\n", copy_->path().string());
+        contents = std::move(copied);
+    }
+    if (!contents) {
+        throw SaveError(
+            fmt::format("The save in {} is damaged and has no good copy. It has been left as it is. Put a "
+                        "backup in its place, or move {} and {} away to begin a new farm.",
+                        folder_.string(), FILE_NAME, COPY_NAME));
+    }
+    values_ = std::move(contents->values);
+    generation_ = contents->generation;
+    Flush();
+}
+
+const Preferences::Value* Preferences::Find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    if (const Value* old = Find(key); old && *old == value) return;
+    values_.insert_or_assign(std::string(key), std::move(value));
+    changed_.emplace(key);
+}
+
+void Preferences::DeleteAll() {
+    for (const auto& [key, value] : values_) changed_.insert(key);
+    values_.clear();
+}
+
+bool Preferences::Flush() {
+    if (abandoned_) return false;
+    flushed_in_frame_ = true;
+    if (!changed_.empty()) ++generation_;
+    if (generation_ == 0) return true;
+
+    const bool saved = Commit(*file_);
+    Commit(*copy_);
+    // A file that missed this generation is written whole the next time.
+    changed_.clear();
+    return saved;
+}
+
+void Preferences::CommitIfDue(double now) {
+    // The game may have flushed in the middle of a frame; the rest of that frame follows at once.
+    if (!flushed_in_frame_ && std::abs(now - last_commit_) < COMMIT_SECONDS) return;
+    Flush();
+    flushed_in_frame_ = false;
+    last_commit_ = now;
+}
+
+bool Preferences::Commit(SaveFile& file) {
+    if (file.Holds(generation_)) return true;
+    try {
+        if (!lock_) {
+            std::filesystem::create_directories(folder_);
+            lock_ = std::make_unique<FolderLock>(folder_);
+        }
+        file.Write(values_, changed_, generation_);
+        if (file.failing) fmt::print(stderr, "Saving to {} works again.\n", file.path().string());
+        file.failing = false;
+    } catch (const std::runtime_error& error) {
+        if (!file.failing) {
+            fmt::print(stderr, "Cannot save to {}: {}. The game goes on and will keep trying.\n",
+                       file.path().string(), error.what());
+        }
+        file.failing = true;
+    }
+    return !file.failing;
+}
+
+}  // namespace bm::platform

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace bm::platform {
+
+class FolderLock;
+class SaveFile;
+
+/// A save that cannot be used. The message is for the player.
+struct SaveError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The saved game: numbers and texts under keys. Reads and writes go to memory; a commit puts the changes
+/// into an SQLite file in the data folder and then into a copy, which takes over if the first is damaged.
+class Preferences {
+public:
+    using Value = std::variant<std::int64_t, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    static constexpr std::string_view FILE_NAME = "save.db";
+    static constexpr std::string_view COPY_NAME = "save.copy.db";
+    /// A second short of the five that a crash may cost, which leaves room for a long frame.
+    static constexpr double COMMIT_SECONDS = 4;
+
+    /// Makes the folder if need be. Throws `SaveError` if another game is using it, or if it holds a save of
+    /// which neither file can be read.
+    explicit Preferences(std::filesystem::path folder);
+    /// Flushes, unless abandoned.
+    ~Preferences();
+
+    /// Null if the key is missing. Valid until the next change.
+    const Value* Find(std::string_view key) const;
+    const Values& values() const { return values_; }
+    void Set(std::string_view key, Value value);
+    void DeleteAll();
+
+    /// Commits now, durably. On a full or read-only disk it says so on standard error, keeps the changes for
+    /// the next commit and returns false.
+    bool Flush();
+    /// To be called between frames, with the seconds of a steady clock.
+    void CommitIfDue(double now);
+    /// Nothing is committed from now on, as after a crash.
+    void Abandon() { abandoned_ = true; }
+
+private:
+    void Load();
+    bool Commit(SaveFile& file);
+
+    std::filesystem::path folder_;
+    std::unique_ptr<FolderLock> lock_;
+    std::unique_ptr<SaveFile> file_;
+    std::unique_ptr<SaveFile> copy_;
+    Values values_;
+    Keys changed_;
+    std::int64_t generation_ = 0;
+    double last_commit_ = 0;
+    bool flushed_in_frame_ = false;
+    bool abandoned_ = false;
+};
+
+}  // namespace bm::platform

@@ -1,0 +1,87 @@
+#include "platform/sqlite.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace bm::platform::sql {
+namespace {
+
+std::string Uri(const std::filesystem::path& path) {
+    std::string uri = "file://";
+    for (const char letter : std::filesystem::absolute(path).string()) {
+        const bool reserved = letter == '%' || letter == '?' || letter == '#';
+        uri += reserved ? fmt::format("%{:02x}", static_cast<int>(letter)) : std::string(1, letter);
+    }
+    return uri;
+}
+
+}  // namespace
+
+Error::Error(sqlite3* connection)
+    : SaveError(sqlite3_errmsg(connection)),
+      is_damage(sqlite3_errcode(connection) == SQLITE_CORRUPT ||
+                sqlite3_errcode(connection) == SQLITE_NOTADB) {}
+
+Database::Database(const std::string& uri, int flags) : connection_(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
+    connection_.reset(connection);
+    if (result != SQLITE_OK) throw Error(connection);
+}
+
+Database Database::ForWriting(const std::filesystem::path& path) {
+    return Database(Uri(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+Database Database::ForReading(const std::filesystem::path& path) {
+    // "immutable" would skip the log that a crash leaves. Without locks and in exclusive mode, SQLite reads
+    // the log with its index in memory instead of in a new file.
+    const bool has_log = std::filesystem::exists(path.string() + "-wal");
+    Database database(Uri(path) + (has_log ? "?vfs=unix-none" : "?immutable=1"), SQLITE_OPEN_READONLY);
+    sqlite3_db_config(database.connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.Run("PRAGMA locking_mode = EXCLUSIVE");
+    return database;
+}
+
+void Database::Run(const char* statements) {
+    if (sqlite3_exec(connection_.get(), statements, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw Error(connection_.get());
+    }
+}
+
+Statement::Statement(Database& database, const char* text)
+    : connection_(database.connection_.get()), statement_(nullptr, sqlite3_finalize) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection_, text, -1, &statement, nullptr) != SQLITE_OK) throw Error(connection_);
+    statement_.reset(statement);
+}
+
+void Statement::Run(std::initializer_list<Preferences::Value> parameters) {
+    int position = 0;
+    for (const Preferences::Value& parameter : parameters) {
+        const auto* text = std::get_if<std::string>(&parameter);
+        ++position;
+        const int result =
+            text ? sqlite3_bind_text(statement_.get(), position, text->data(), text->size(), SQLITE_STATIC)
+                 : sqlite3_bind_int64(statement_.get(), position, std::get<std::int64_t>(parameter));
+        if (result != SQLITE_OK) throw Error(connection_);
+    }
+    while (NextRow()) continue;
+    sqlite3_reset(statement_.get());
+}
+
+bool Statement::NextRow() {
+    const int result = sqlite3_step(statement_.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) throw Error(connection_);
+    return result == SQLITE_ROW;
+}
+
+Preferences::Value Statement::Column(int index) const {
+    if (sqlite3_column_type(statement_.get(), index) == SQLITE_INTEGER) {
+        return std::int64_t{sqlite3_column_int64(statement_.get(), index)};
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), index));
+    return text ? std::string(text, sqlite3_column_bytes(statement_.get(), index)) : std::string();
+}
+
+}  // namespace bm::platform::sql
