@@ -91,7 +91,8 @@ void Expander::Expand(const Node& element, Scope& scope, const Call* call, std::
         ExpandLoop(element, scope, call, out);
     } else if (name == "children") {
         if (!call) element.Fail("<children/> belongs in a macro");
-        ExpandBlock(call->element, call->scope, call->outer, out);
+        Scope callers(&call->scope, &scope);
+        ExpandChildren(call->element, callers, call->outer, out);
     } else if (const auto macro = macros.find(name); macro != macros.end()) {
         ExpandMacro(*macro->second, {element, scope, call}, out);
     } else {

@@ -45,25 +45,26 @@ const Node* Scope::PlaceOf(std::string_view name) const {
     return found == values.rend() ? nullptr : found->place;
 }
 
-const std::string& Scope::Find(std::string_view name, const Node& place) {
-    for (Scope* scope = this; scope; scope = scope->outer) {
-        for (auto value = scope->values.rbegin(); value != scope->values.rend(); ++value) {
-            if (value->name != name || value->state == State::SUBSTITUTING) continue;
-            if (value->state == State::DECLARED) {
-                value->state = State::SUBSTITUTING;
-                value->text = scope->Substitute(value->text, *value->place);
-                value->state = State::FINAL;
-            }
-            return value->text;
+const std::string* Scope::Find(std::string_view name) {
+    for (auto value = values.rbegin(); value != values.rend(); ++value) {
+        if (value->name != name || value->state == State::SUBSTITUTING) continue;
+        if (value->state == State::DECLARED) {
+            value->state = State::SUBSTITUTING;
+            value->text = Substitute(value->text, *value->place);
+            value->state = State::FINAL;
         }
+        return &value->text;
     }
-    place.Fail(fmt::format("there is no value '${}'", name));
+    if (const std::string* text = outer ? outer->Find(name) : nullptr) return text;
+    return fallback ? fallback->Find(name) : nullptr;
 }
 
 std::string Scope::TakeValue(std::string_view& text, const Node& place) {
     const std::string_view name = LeadingWord(text);
     text.remove_prefix(name.size());
-    std::string value = Find(name, place);
+    const std::string* found = Find(name);
+    if (!found) place.Fail(fmt::format("there is no value '${}'", name));
+    std::string value = *found;
     while (text.starts_with('.')) {
         const std::string_view tone = LeadingWord(text.substr(1));
         if (!IsTone(tone)) break;

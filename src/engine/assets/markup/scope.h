@@ -7,7 +7,8 @@ namespace bm {
 /// The values in sight at one place in a file.
 class Scope {
 public:
-    explicit Scope(Scope* outer = nullptr) : outer(outer) {}
+    /// `fallback` is asked for a name that neither this scope nor an outer one has.
+    explicit Scope(Scope* outer = nullptr, Scope* fallback = nullptr) : outer(outer), fallback(fallback) {}
 
     /// Gives a name its final text.
     void Set(std::string_view name, std::string text);
@@ -29,11 +30,12 @@ private:
         const Node* place;
     };
 
-    const std::string& Find(std::string_view name, const Node& place);
+    const std::string* Find(std::string_view name);
     /// Reads a name and its tones off the front of `text`.
     std::string TakeValue(std::string_view& text, const Node& place);
 
     Scope* outer;
+    Scope* fallback;
     std::vector<Value> values;
 };
 
