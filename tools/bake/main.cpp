@@ -9,6 +9,7 @@
 #include "fonts.h"
 #include "pictures.h"
 #include "sheet.h"
+#include "sound/sounds.h"
 
 namespace bm {
 namespace {
@@ -31,6 +32,7 @@ void LockFolder(const fs::path& folder) {
 
 void Bake(Bakery& bakery) {
     LockFolder(bakery.baked);
+    AddSoundJobs(bakery, bakery.assets.parent_path() / "tools/bake/sound");
     AddPictureJobs(bakery);
     AddFontJobs(bakery, bakery.assets.parent_path() / "src");
     AddMarkupJobs(bakery);
