@@ -1,0 +1,50 @@
+#include "app/components.h"
+
+#include "core/loading_manager.h"
+#include "engine/scene/builder.h"
+#include "presentation/fix_ui.h"
+#include "presentation/icon.h"
+#include "presentation/touch/contents_scroller.h"
+#include "presentation/touch/touch_event_rect.h"
+#include "presentation/touch/touch_manager.h"
+#include "world/figure/anim_event.h"
+
+namespace bm {
+namespace {
+
+ComponentRegistry Register() {
+    ComponentRegistry all;
+
+    // Core
+    all.Add<LoadingManager>("LoadingManager");
+
+    // Presentation
+    all.Add<ContentsScroller>("ContentsScroller");
+    all.Add<FixUI>("FixUI");
+    all.Add<Icon>("Icon");
+    all.Add<TouchEvent>("TouchEvent");
+    all.Add<TouchEventRect>("TouchEventRect");
+    all.Add<TouchManager>("TouchManager");
+
+    // World
+    all.Add<AnimEvent>("AnimEvent");
+
+    // Farm
+
+    // Business
+
+    // Story
+
+    // Dice board
+
+    return all;
+}
+
+}  // namespace
+
+const ComponentRegistry& GameComponents() {
+    static const ComponentRegistry registry = Register();
+    return registry;
+}
+
+}  // namespace bm

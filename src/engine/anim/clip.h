@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/anim/ease.h"
+
+namespace bm {
+
+class Assets;
+class Object;
+struct Node;
+struct Sprite;
+
+/// An animation as data: how properties of an object's descendants change, and when events fire.
+struct Clip {
+    enum class Property { POSITION, X, Y, Z, SCALE, ROTATION, COLOR, ALPHA, SIZE, SPRITE, VISIBLE };
+
+    struct Value {
+        float n[4] = {};
+        const Sprite* sprite = nullptr;
+    };
+    struct Key {
+        float time;
+        Value value;
+    };
+    struct Track {
+        std::string path;
+        Property property;
+        Ease ease;
+        std::vector<Key> keys;
+
+        Value At(float time) const;
+        Value Read(const Object& object) const;
+        void Write(Object& object, const Value& value) const;
+    };
+    struct Event {
+        float time;
+        std::string name;
+        int value;
+    };
+
+    std::string name;  ///< Without its folder.
+    float length = 1;
+    bool loop = false;
+    std::vector<Track> tracks;
+    std::vector<Event> events;  ///< In order of time.
+};
+
+Clip ReadClip(const Node& element, const Assets& assets);
+
+/// An animator's states.
+struct Controller {
+    std::string name;
+    std::map<std::string, const Clip*, std::less<>> states;
+};
+
+}  // namespace bm

@@ -1,0 +1,51 @@
+#include "presentation/touch/touch_event_rect.h"
+
+#include "engine/app.h"
+#include "engine/log.h"
+#include "engine/scene/area.h"
+#include "engine/scene/object.h"
+
+namespace bm {
+
+void TouchEventRect::Awake() {
+    rect_transform = object().TryGet<RectTransform>();
+    if (!rect_transform) LogError("Error: RectTransformが必要です。");
+}
+
+bool TouchEventRect::Accepts(Vec2 point) const {
+    return camera && touch_enabled && rect_transform && rect_transform->Contains(point);
+}
+
+void TouchEventRect::Update(float) {
+    if (!camera || !touch_enabled) return;
+    switch (Input::PointerPhase()) {
+        case Input::Phase::PRESSED:
+            if (DoTouchEvent(ClickDown)) down_enable = true;
+            break;
+        case Input::Phase::HELD:
+            if (!DoTouchEvent(ClickMove)) Cancel();
+            break;
+        case Input::Phase::RELEASED:
+            if (std::exchange(down_enable, false) && !DoTouchEvent(ClickUp)) Cancel();
+            break;
+        case Input::Phase::NONE:
+            Cancel();
+            down_enable = false;
+            break;
+    }
+}
+
+bool TouchEventRect::DoTouchEvent(Signal& event) {
+    const Vec2 point = Input::PointerPosition();
+    if (!Accepts(point)) return false;
+    param.pos = object().WorldTransform().Unapply(point);
+    touching = true;
+    event.Raise();
+    return true;
+}
+
+void TouchEventRect::Cancel() {
+    if (std::exchange(touching, false)) ClickCancel.Raise();
+}
+
+}  // namespace bm
