@@ -8,6 +8,7 @@
 #include "presentation/touch/touch_event_rect.h"
 #include "presentation/touch/touch_manager.h"
 #include "world/figure/anim_event.h"
+#include "world/figure/parts_controller.h"
 
 namespace bm {
 namespace {
@@ -28,6 +29,7 @@ ComponentRegistry Register() {
 
     // World
     all.Add<AnimEvent>("AnimEvent");
+    all.Add<PartsController>("PartsController");
 
     // Farm
 
