@@ -1,11 +1,17 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
+#include "engine/draw/atlas.h"
+#include "engine/draw/batch.h"
+#include "engine/draw/typefaces.h"
 #include "engine/math.h"
 
 namespace bm {
 
+class Assets;
+class SpriteIndex;
 struct Sprite;
 
 /// What renderers draw on, in world units.
@@ -15,10 +21,50 @@ public:
         Vec2 position;
         Color color;
     };
+    struct Lettering {
+        Color color;
+        int cjk_font = 0;
+        bool outline = false;  ///< Draws a band along the letters' edges, to lie behind them.
+    };
+
+    Canvas(platform::Gpu& gpu, const Assets& assets);
 
     void DrawSprite(const Sprite& sprite, const Transform& placement, Color tint);
+    /// Stretches the sprite to a size about the origin. Its borders keep their width for as long as they fit.
+    void DrawSprite(const Sprite& sprite, Vec2 size, const Transform& placement, Color tint);
+    /// One line. In the placement's units an em is 1 and the baseline starts at the origin.
+    void DrawText(std::string_view line, const Transform& placement, const Lettering& lettering);
+    /// In ems.
+    float TextWidth(std::string_view line, int cjk_font) const { return typefaces_.Width(line, cjk_font); }
     /// Untextured triangles, three vertices each.
     void DrawTriangles(std::span<const Vertex> vertices);
+
+    /// Nothing shows outside it.
+    const Rect& clip() const { return batch_.clip; }
+    float pixels_per_unit() const { return batch_.world_to_window.x_axis.x; }
+
+    // For the painter.
+    /// Puts `view`, filled with the background, in the middle of the window, with bars where it does not
+    /// reach.
+    void Begin(Vec2 window_size, const Rect& view, float pixels_per_unit, Color background);
+    void SetClip(const Rect& clip) { batch_.clip = clip; }
+    void End() { batch_.Flush(); }
+
+private:
+    bool Shows(const Rect& local, const Transform& placement, Color tint) const;
+    /// Texels that a picture should have for each of the placement's units along x and y.
+    Vec2 WantedDensity(const Transform& placement) const;
+    const Atlas::Region& SpriteRegion(const Sprite& sprite, Vec2 density);
+    const Atlas::Region& GlyphRegion(int font, char32_t character, int pixels_per_em, bool outline);
+    void DrawQuad(const platform::Texture& texture, const Rect& uv, const Rect& local,
+                  const Transform& placement, Color tint);
+    void DrawRegion(const Atlas::Region& region, const Rect& local, const Transform& placement, Color tint);
+
+    platform::Gpu& gpu_;
+    const SpriteIndex& sprites_;
+    Typefaces typefaces_;
+    Atlas atlas_;
+    Batch batch_;
 };
 
 }  // namespace bm

@@ -33,6 +33,7 @@ public:
 private:
     struct Item {
         int order;
+        float nearness;
         int place_in_tree;
         const Renderer* renderer;
         Transform placement;

@@ -1,0 +1,53 @@
+#include "engine/assets/sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include <fmt/core.h>
+
+#include "engine/assets/node.h"
+#include "platform/image.h"
+
+namespace bm {
+namespace {
+
+std::string_view PictureOf(std::string_view sprite_name) {
+    return sprite_name.substr(0, sprite_name.rfind('/'));
+}
+
+}  // namespace
+
+SpriteIndex::SpriteIndex(const std::filesystem::path& baked_folder) : folder_(baked_folder) {
+    std::vector<IndexedSprite> listed = ReadSpriteIndex(folder_ / SPRITE_INDEX_FILE);
+    sprites_.reserve(listed.size());
+    std::uint64_t pack = 0;
+    for (auto& [name, baked] : listed) {
+        if (sprites_.empty() || PictureOf(name) != PictureOf(sprites_.back().name)) ++pack;
+        sprites_.push_back({baked, std::move(name), pack << 32 | baked.bitmaps.back().offset});
+    }
+}
+
+const Sprite* SpriteIndex::Find(std::string_view name) const {
+    const auto found = std::ranges::lower_bound(sprites_, name, std::less<>(), &Sprite::name);
+    return found != sprites_.end() && found->name == name ? &*found : nullptr;
+}
+
+Image SpriteIndex::Decode(const Sprite& sprite, float detail) const {
+    const auto& [coarse, fine] = sprite.bitmaps;
+    const auto scaled = [&](int side) { return std::max(1, int(std::lround(side * detail))); };
+    const int width = scaled(fine.width);
+    const int height = scaled(fine.height);
+    const PackedBitmap& bitmap = width <= coarse.width && height <= coarse.height ? coarse : fine;
+
+    const std::filesystem::path pack = folder_ / PackOf(sprite.name);
+    std::string data(bitmap.size, '\0');
+    std::ifstream(pack, std::ios::binary).seekg(bitmap.offset).read(data.data(), bitmap.size);
+    std::optional<Image> image = Image::Decompress(data, bitmap.width, bitmap.height);
+    if (!image)
+        throw AssetError(fmt::format("{}: the sprite \"{}\" cannot be read", pack.string(), sprite.name));
+    return width == image->width && height == image->height ? std::move(*image)
+                                                            : image->Shrunk(width, height);
+}
+
+}  // namespace bm
