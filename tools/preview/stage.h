@@ -18,6 +18,8 @@ public:
     float LongestClip();
     void Run(float seconds);
     Engine& engine() { return engine_; }
+    /// For putting a real component in the place of its stand-in.
+    ComponentRegistry& registry() { return registry_; }
 
 private:
     Object& Make(std::string_view name);

@@ -1,0 +1,102 @@
+#include <algorithm>
+#include <random>
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <fmt/core.h>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/files.h"
+#include "studio.h"
+
+namespace bm {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Color MEADOW = Color::Bytes(174, 220, 128);
+constexpr Color CLEAR{0, 0, 0, 0};
+constexpr float SHEET_ZOOM = 1.5f;
+constexpr int CONTACT_COLUMNS = 10;
+constexpr int SHOTS_PER_MOTION = 4;
+constexpr int MOTIONS_PER_ROW = 3;
+
+void DrawPortraits(Studio& studio, const Group& group, const fs::path& folder) {
+    std::vector<Image> shots;
+    for (const Actor& actor : group.actors) {
+        Save(studio.Shoot(actor, actor.portrait, 0, CLEAR, ""), folder / group.name / (actor.kind + ".png"));
+        shots.push_back(studio.Shoot(actor, actor.portrait, 0, MEADOW, actor.kind));
+    }
+    Save(Tiled(shots, CONTACT_COLUMNS), folder / (group.name + ".png"));
+}
+
+void DrawMotions(Studio& studio, const Actor& actor, const fs::path& folder) {
+    std::vector<Image> shots;
+    for (const std::string& state : actor.States()) {
+        for (int i = 0; i < SHOTS_PER_MOTION; ++i)
+            shots.push_back(
+                studio.Shoot(actor, state, float(i) / SHOTS_PER_MOTION, MEADOW, i == 0 ? state : ""));
+    }
+    Save(Tiled(shots, SHOTS_PER_MOTION * MOTIONS_PER_ROW), folder / (actor.kind + ".png"));
+}
+
+/// For asking someone who has not seen the game what each picture shows.
+void DrawQuiz(Studio& studio, Group group, std::mt19937& random, const fs::path& folder) {
+    std::ranges::shuffle(group.actors, random);
+    std::vector<Image> shots;
+    std::string key;
+    for (const Actor& actor : group.actors) {
+        const std::string number = std::to_string(shots.size() + 1);
+        shots.push_back(studio.Shoot(actor, actor.portrait, 0, MEADOW, number));
+        key += fmt::format("{} {}\n", number, actor.kind);
+    }
+    Save(Tiled(shots, CONTACT_COLUMNS), folder / (group.name + "_quiz.png"));
+    WriteFile(folder / (group.name + "_key.txt"), key);
+}
+
+void Draw(const fs::path& folder, const std::vector<std::string>& wanted, std::optional<unsigned> quiz_seed) {
+    const Assets assets(fs::canonical("/proc/self/exe").parent_path() / "assets");
+    Studio studio(assets, quiz_seed ? 1 : SHEET_ZOOM);
+    std::mt19937 random(quiz_seed.value_or(0));
+    for (const Group& group : WholeCast()) {
+        if (!wanted.empty() && std::ranges::count(wanted, group.name) == 0) continue;
+        if (quiz_seed) {
+            DrawQuiz(studio, group, random, folder);
+            continue;
+        }
+        DrawPortraits(studio, group, folder);
+        for (const Actor& actor : group.actors) DrawMotions(studio, actor, folder / "motions" / group.name);
+    }
+}
+
+}  // namespace
+}  // namespace bm
+
+int main(int argc, char** argv) {
+    std::string folder;
+    std::vector<std::string> groups;
+    std::optional<unsigned> quiz_seed;
+    std::vector<std::string> known;
+    for (const bm::Group& group : bm::WholeCast()) known.push_back(group.name);
+
+    CLI::App app(
+        "Draws every kind as the game does: DIR/GROUP/KIND.png, DIR/GROUP.png and "
+        "DIR/motions/GROUP/KIND.png.");
+    app.add_option("DIR", folder, "Where the pictures go")->required();
+    app.add_option("groups", groups, "Only these")->check(CLI::IsMember(known));
+    app.add_option("--quiz", quiz_seed,
+                   "Instead, numbered sheets at playing size, shuffled by this seed: DIR/GROUP_quiz.png, "
+                   "DIR/GROUP_key.txt");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        bm::Draw(folder, groups, quiz_seed);
+    } catch (const bm::Fault&) {
+        // It has been logged.
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return bm::FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
