@@ -1,12 +1,16 @@
 #include "app/components.h"
 
 #include "core/loading_manager.h"
+#include "core/manager.h"
+#include "core/timer.h"
 #include "engine/scene/builder.h"
 #include "presentation/fix_ui.h"
 #include "presentation/icon.h"
+#include "presentation/sound.h"
 #include "presentation/touch/contents_scroller.h"
 #include "presentation/touch/touch_event_rect.h"
 #include "presentation/touch/touch_manager.h"
+#include "story/event.h"
 #include "world/figure/anim_event.h"
 #include "world/figure/parts_controller.h"
 
@@ -17,12 +21,16 @@ ComponentRegistry Register() {
     ComponentRegistry all;
 
     // Core
+    all.Add<DateManager>("DateManager");
     all.Add<LoadingManager>("LoadingManager");
+    all.Add<Manager>("Manager");
+    all.Add<Timer>("Timer");
 
     // Presentation
     all.Add<ContentsScroller>("ContentsScroller");
     all.Add<FixUI>("FixUI");
     all.Add<Icon>("Icon");
+    all.Add<Sound>("Sound");
     all.Add<TouchEvent>("TouchEvent");
     all.Add<TouchEventRect>("TouchEventRect");
     all.Add<TouchManager>("TouchManager");
@@ -36,6 +44,7 @@ ComponentRegistry Register() {
     // Business
 
     // Story
+    all.Add<Event>("Event");
 
     // Dice board
 

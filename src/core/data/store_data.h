@@ -16,6 +16,7 @@ struct StoreData {
 
         struct Basket {
             static constexpr KindArray<Harvest, int> tBASKET_ITEM_MAX{{8, 8, 8, 5, 8, 9, 9}};
+            static constexpr int SLOT_MAX = 9;
 
             struct Item {
                 static constexpr int EMPTY = -1;

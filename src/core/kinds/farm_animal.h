@@ -52,6 +52,11 @@ struct FarmAnimalCatalogue {
 
     /// NONE gives SHEEP.
     static ePrefix TypeToPrefix(eType type);
+    /// The species that race or put on a show. They eat more and earn more.
+    static constexpr bool IsPerformer(ePrefix species) {
+        using enum FarmAnimalPrefix;
+        return ShortList<ePrefix, 5>{HORSE, DOLPHIN, SEA_LION, WALRUS, KILLER_WHALE}.contains(species);
+    }
     static constexpr int GetConditionLength() { return 2; }
     static std::optional<Condition> GetConditions(eType type, int index) {
         return tCONDITION[type].At(index);

@@ -1,0 +1,89 @@
+#include "core/data/saved.h"
+
+#include <charconv>
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/log.h"
+#include "platform/host.h"
+#include "platform/preferences.h"
+
+namespace bm::saved {
+namespace {
+
+using Value = platform::Preferences::Value;
+
+constexpr Ticks END_OF_YEAR_9999 = 3'155'378'975'999'999'999;
+constexpr float LONGEST_SECONDS = 1e6f;
+
+platform::Preferences& Store() { return App::Host().preferences(); }
+
+std::string Show(const Value& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? fmt::format("{:?}", *text) : std::to_string(std::get<std::int64_t>(value));
+}
+
+/// `interpret` gives nothing for a value that cannot be used.
+template <class T>
+T Read(const std::string& key, T fallback, auto interpret) {
+    const Value* stored = Store().Find(key);
+    if (!stored) return fallback;
+    if (const std::optional<T> value = interpret(*stored)) return *value;
+    LogError(
+        fmt::format("The saved {} = {} makes no sense here and becomes {}.", key, Show(*stored), fallback));
+    Write(key, fallback);
+    return fallback;
+}
+
+/// A number from 0 to `max`, kept as text.
+template <class T>
+std::optional<T> FromText(const Value& stored, T max) {
+    if (!std::holds_alternative<std::string>(stored)) return std::nullopt;
+    std::string text = std::get<std::string>(stored);
+    std::ranges::replace(text, ',', '.');
+    T number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool whole = error == std::errc() && end == text.data() + text.size();
+    return whole && number >= 0 && number <= max ? std::optional(number) : std::nullopt;
+}
+
+Ticks StampUpTo(Ticks latest, const std::string& key, Ticks fallback) {
+    return Read(key, fallback, [latest](const Value& stored) { return FromText(stored, latest); });
+}
+
+}  // namespace
+
+void Write(const std::string& key, int value) { Store().Set(key, std::int64_t{value}); }
+void Write(const std::string& key, Ticks stamp) { Store().Set(key, std::to_string(stamp)); }
+void Write(const std::string& key, float seconds) { Store().Set(key, fmt::to_string(seconds)); }
+
+bool Has(const std::string& key) { return Store().Find(key) != nullptr; }
+
+int Int(const std::string& key, int fallback, const std::function<bool(int)>& allowed) {
+    return Read(key, fallback, [&](const Value& stored) -> std::optional<int> {
+        const auto* number = std::get_if<std::int64_t>(&stored);
+        if (!number || !std::in_range<int>(*number)) return std::nullopt;
+        const int value = static_cast<int>(*number);
+        return value == fallback || allowed(value) ? std::optional(value) : std::nullopt;
+    });
+}
+
+int Int(const std::string& key, int fallback, int min, int max) {
+    return Int(key, fallback, [min, max](int value) { return value >= min && value <= max; });
+}
+
+bool Flag(const std::string& key, bool fallback) { return Int(key, fallback, 0, 1) == 1; }
+
+Ticks Stamp(const std::string& key, Ticks fallback) { return StampUpTo(END_OF_YEAR_9999, key, fallback); }
+
+Ticks StampIf(bool possible, const std::string& key) {
+    return StampUpTo(possible ? END_OF_YEAR_9999 : 0, key, 0);
+}
+
+float Seconds(const std::string& key) {
+    return Read(key, 0.0f, [](const Value& stored) { return FromText(stored, LONGEST_SECONDS); });
+}
+
+}  // namespace bm::saved

@@ -1,0 +1,32 @@
+#include <utility>
+
+#include "core/manager.h"
+#include "core/utils.h"
+#include "platform/host.h"
+
+namespace bm {
+
+void Manager::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    Utils::Log("[PAUSE]");
+    SaveAll();
+}
+
+void Manager::OnApplicationQuit() {
+    Utils::Log("[QUIT]");
+    data.SetSystemTime();
+    SaveAll();
+}
+
+void Manager::SaveAll() { data.Save(); }
+
+void Manager::LateUpdate() {
+    if (!std::exchange(screen_shot, false)) return;
+    Utils::Log("Screen Shot");
+    const std::filesystem::path file = App::Host().DataFolder() / "screenshot.png";
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    App::Host().CaptureScreen(file);
+}
+
+}  // namespace bm

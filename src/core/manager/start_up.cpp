@@ -1,0 +1,59 @@
+#include "core/manager.h"
+#include "core/timer.h"
+#include "core/web_mediator.h"
+#include "engine/assets/node.h"
+#include "engine/scene/camera.h"
+#include "presentation/fix_ui.h"
+#include "presentation/sound.h"
+#include "story/event.h"
+
+namespace bm {
+namespace {
+
+constexpr KindArray<FarmType, Color> GROUND_COLOR{{Color::Bytes(147, 201, 109), Color::Bytes(255, 229, 179)}};
+
+}  // namespace
+
+void Manager::Configure(const Node& node) {
+    no_ads = node.Bool("no_ads", false);
+    delete_all = node.Bool("delete_all", false);
+    screen_shot = node.Bool("screen_shot", false);
+}
+
+void Manager::Awake() {
+    instance = this;
+    WebMediator::Install(no_ads);
+    data.Init(delete_all);
+    StartServices();
+    StartManagers();
+    SetScenery();
+    BeginPlay();
+}
+
+/// What the managers use while they start.
+void Manager::StartServices() {
+    SceneRoot().Get<FixUI>("Main Camera").Init();
+    events = object().Get<Event>();
+    object().Get<Timer>().Init();
+    sound = SceneRoot().Get<Sound>("BGM");
+    sound->Init();
+}
+
+/// The order matters: the map, the appearance conditions, the office, the shop, the hotel, the wild animals,
+/// the dice board, the silo, and last the workers, who need their places.
+void Manager::StartManagers() {}
+
+void Manager::SetScenery() { MainCamera().background = GROUND_COLOR[Data::farm_type]; }
+
+void Manager::BeginPlay() {
+    if (!data.opening) {
+        for (const Collection collection : All<Collection>()) {
+            const bool shown = collection == Collection::FARMANIMAL;
+            data.SetAlbumDisp(shown ? CharacterData::SHOWN : CharacterData::HIDDEN, collection,
+                              FarmType::NORMAL);
+        }
+    }
+    sound->PlayBgm(Music::FIELD);
+}
+
+}  // namespace bm
