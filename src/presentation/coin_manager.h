@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace bm {
+
+class TextMesh;
+
+/// The coin counter. What it shows walks toward the saved balance a step each frame.
+class CoinManager : public Component {
+public:
+    /// Where flying coins land.
+    static Object& CoinTarget();
+
+    void Awake() override;
+    void Start() override;
+    void Update(float frame_time) override;
+
+protected:
+    virtual int GetData() const;
+    virtual void SetValueText();
+    void UpdateText();
+
+    Ref<TextMesh> value_text;
+    int current_value = 0;
+
+private:
+    static void OverflowValue();
+
+    inline static Ref<CoinManager> self;
+    Ref<Object> coin_target;
+};
+
+}  // namespace bm

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/debt.h"
+#include "core/kinds/farm_animal.h"
+#include "engine/callback.h"
+#include "engine/math.h"
+#include "engine/scene/component.h"
+
+namespace bm {
+
+class ParticleSystem;
+
+/// A particle effect. Positions are in world units.
+class Effect final : public Component {
+public:
+    enum class eType { NORMAL, COIN, EXP, FLOWER };
+
+    // At most `count` particles fly to the counter. The amount is credited when the last has arrived, or
+    // when debts are settled.
+    static Effect& Coin(int coin, int count, Vec2 pos);
+    static Effect& Exp(int exp, int count, Vec2 pos);
+    /// Runs just before the credit. A second call replaces the first.
+    void AddFinishCallback(Callback call) { finish_call = std::move(call); }
+
+    /// `Coin` with the usual sounds: COIN now, COIN_ARRIVAL at the counter.
+    static Effect& PayCoins(int coin, int count, Vec2 pos);
+    /// `Exp` with the usual sounds: EXP now, EXP_ARRIVAL at the counter.
+    static Effect& PayExp(int exp, int count, Vec2 pos);
+
+    /// Plays a template once. It removes itself, unless it says `<Effect auto_destroy="false"/>`.
+    static Effect& Run(std::string_view prefab, Vec2 pos, Object& parent);
+    /// The badge of an album entry or worker that has reached `level`.
+    static Effect& LevelupSmall(int level, Vec2 pos, Object& parent);
+    /// Over a show animal that stands at `pos`.
+    static Effect& Confetti(FarmAnimalType type, Vec2 pos, Object& parent);
+
+    /// A plot's flowers, which multiply with the farm's level.
+    static Effect& Flower(Object& plot, int level, int front_order, int back_order);
+    void FlowerLevelup(int level);
+
+    /// Adds to the order of everything that the effect draws.
+    void SetOrderInLayer(int base_order_in_layer);
+
+    void Configure(const Node& node) override;
+    void Awake() override;
+    void Update(float frame_time) override;
+
+private:
+    static Effect& Launch(std::string_view prefab, eType type, int value, int count, Vec2 pos,
+                          Object& target);
+    void Fly(float frame_time);
+    void Credit();
+    bool HasEnded() const;
+
+    eType type = eType::NORMAL;
+    bool running = false;
+    bool auto_destroy = true;
+    Ref<Object> target;
+    Ref<ParticleSystem> system;
+    std::vector<Ref<ParticleSystem>> system_list;
+    int value = 0;
+    Callback finish_call;
+    Debt credit;
+};
+
+}  // namespace bm
