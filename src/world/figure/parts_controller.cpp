@@ -1,9 +1,10 @@
 #include "world/figure/parts_controller.h"
 
+#include "core/utils.h"
 #include "engine/anim/animator.h"
-#include "engine/assets/sprite_table.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/object.h"
+#include "presentation/sprite_manager.h"
 
 namespace bm {
 namespace {
@@ -32,14 +33,6 @@ int Position(Sort kind, int per_kind, Picture picture) {
     return picture == Picture::NONE ? 0 : Index(kind) * per_kind + Index(picture);
 }
 
-const Sprite* ItemSprite(FigureItem item) { return GetSpriteTable("character_item").At(Index(item)); }
-
-const SpriteTable& Wardrobe(HumanRole role) {
-    return GetSpriteTable(role == HumanRole::MAIN     ? "character_cloth"
-                          : role == HumanRole::WORKER ? "character_cloth_worker"
-                                                      : "character_cloth_customer");
-}
-
 }  // namespace
 
 using enum FigureSlot;
@@ -62,20 +55,18 @@ void PartsController::SetStyle(const Style& style) {
 
 void PartsController::SetItem(FigureSlot slot, ePartsItem item) {
     parts.set_item.at(Index(slot) - Index(ITEM1)) = item;
-    parts.rens[slot]->sprite = ItemSprite(item);
+    parts.rens[slot]->sprite = SpriteManager::GetCharacterItem(Index(item));
 }
 
 void PartsController::Play(eAnimType motion, float speed, float normalized_time) {
     parts.anim = motion;
     FrameEvent(0);
-    if (!object().IsActive()) return;
-    animator->speed = speed;
-    animator->Play("human" + LowerName(motion), normalized_time);
+    Utils::Play(*animator, "human" + LowerName(motion), speed, normalized_time);
 }
 
-void PartsController::Stop() { animator->speed = 0; }
+void PartsController::Stop() { Utils::Stop(*animator); }
 
-bool PartsController::IsPlaying() const { return animator->NormalizedTime() < 1 && animator->speed != 0; }
+bool PartsController::IsPlaying() const { return Utils::IsPlaying(*animator); }
 
 void PartsController::SetSortingOrder(int order) {
     SetSortingOrderAll(order);
@@ -97,21 +88,21 @@ void PartsController::FrameEvent(int frame_no) {
     const FigureFrame& frame = frames[frame_no % frames.size()];
     const Style& style = parts.style;
 
-    parts.rens[HAT]->sprite =
-        GetSpriteTable("character_hat").At(Position(style.hat, HEAD_VIEWS, frame.head.hat));
+    parts.rens[HAT]->sprite = SpriteManager::GetCharacterHat(Position(style.hat, HEAD_VIEWS, frame.head.hat));
     parts.rens[HAIR]->sprite =
-        GetSpriteTable("character_hair").At(Position(style.hair, HEAD_VIEWS, frame.head.hair));
+        SpriteManager::GetCharacterHair(Position(style.hair, HEAD_VIEWS, frame.head.hair));
     parts.rens[FACE]->sprite =
-        GetSpriteTable("character_face").At(Position(style.face, FACE_VIEWS, frame.head.face));
+        SpriteManager::GetCharacterFace(Position(style.face, FACE_VIEWS, frame.head.face));
     parts.rens[EYE]->color = EyeColor(style.eye);
 
     for (int slot = Index(BODY); const OutfitPart part : frame.outfit) {
         const int position = Position(style.cloth, Index(OutfitPart::MAX), part);
-        parts.rens[slot++]->sprite = Wardrobe(style.character).At(position);
+        parts.rens[slot++]->sprite = SpriteManager::GetCharacterCloth(style.character, position);
     }
     for (int i = 0; i < Parts::ITEM_MAX; ++i) {
         const ePartsItem held = parts.set_item[i];
-        parts.rens[Index(ITEM1) + i]->sprite = ItemSprite(held == ePartsItem::NONE ? frame.items[i] : held);
+        parts.rens[Index(ITEM1) + i]->sprite =
+            SpriteManager::GetCharacterItem(Index(held == ePartsItem::NONE ? frame.items[i] : held));
     }
 }
 
