@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/manager.h"
 #include "core/timer.h"
 #include "core/web_mediator.h"
@@ -5,12 +7,17 @@
 #include "engine/scene/camera.h"
 #include "presentation/fix_ui.h"
 #include "presentation/sound.h"
+#include "presentation/touch/touch_event.h"
 #include "story/event.h"
 
 namespace bm {
 namespace {
 
 constexpr KindArray<FarmType, Color> GROUND_COLOR{{Color::Bytes(147, 201, 109), Color::Bytes(255, 229, 179)}};
+
+std::string FarmTemplate(std::string_view name) {
+    return fmt::format("Prefab/farm_{0}/{1}_{0}", Index(Data::farm_type), name);
+}
 
 }  // namespace
 
@@ -43,7 +50,13 @@ void Manager::StartServices() {
 /// the dice board, the silo, and last the workers, who need their places.
 void Manager::StartManagers() {}
 
-void Manager::SetScenery() { MainCamera().background = GROUND_COLOR[Data::farm_type]; }
+void Manager::SetScenery() {
+    MainCamera().background = GROUND_COLOR[Data::farm_type];
+    Instantiate(FarmTemplate("bg"), object());
+
+    TouchEvent& home = Instantiate(FarmTemplate("home"), object().Child("OfficeManager")).Get<TouchEvent>();
+    home.ClickDown.Add(this, [] { sound->ClickSound(); });
+}
 
 void Manager::BeginPlay() {
     if (!data.opening) {
