@@ -1,0 +1,207 @@
+#include "platform/preferences.h"
+
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/temp_folder.h"
+
+namespace bm::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string Bytes(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+}
+void Overwrite(const fs::path& file, const std::string& bytes) { std::ofstream(file) << bytes; }
+
+/// While it lives no file can be written to, which works for the superuser too.
+class FullDisk {
+public:
+    FullDisk() : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &old_limit_);
+        const rlimit nothing{0, old_limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old_limit_);
+        std::signal(SIGXFSZ, old_handler_);
+        clearerr(stderr);
+    }
+
+private:
+    void (*old_handler_)(int);
+    rlimit old_limit_{};
+};
+
+class PreferencesTest : public testing::Test {
+protected:
+    void Open() { store.emplace(folder.path()); }
+    void Crash() {
+        store->Abandon();
+        store.reset();
+    }
+    std::int64_t Number(std::string_view key) const {
+        return std::get<std::int64_t>(store->values().at(std::string(key)));
+    }
+
+    /// Plays a little in two sessions and closes the store.
+    Preferences::Values SaveAFarm() {
+        Open();
+        for (int i = 0; i < 500; ++i) store->Set("KEY" + std::to_string(i), i);
+        Open();
+        store->Set("STAMP", "639080445000000000");
+        const Preferences::Values farm = store->values();
+        store.reset();
+        return farm;
+    }
+
+    TempFolder folder;
+    const fs::path file = folder.path() / Preferences::FILE_NAME;
+    const fs::path copy = folder.path() / Preferences::COPY_NAME;
+    std::optional<Preferences> store;
+};
+
+TEST_F(PreferencesTest, KeepsTypesAndDeletions) {
+    SaveAFarm();
+    Open();
+    store->DeleteAll();
+    store->Set("KEY1", 12);
+    store->Set("it's; text", "12");
+    Open();
+    EXPECT_EQ(store->values(), (Preferences::Values{{"KEY1", 12}, {"it's; text", "12"}}));
+}
+
+TEST_F(PreferencesTest, ACrashLosesOnlyTheLastSecondsAndNoHalfFrame) {
+    Open();
+    for (int frame = 1; frame <= 1000; ++frame) {
+        store->Set("FRAME", frame);
+        store->CommitIfDue(frame / 60.0);
+    }
+    Crash();
+    Open();
+    EXPECT_GE(Number("FRAME"), 1000 - 5 * 60);
+    EXPECT_LT(Number("FRAME"), 1000);
+
+    store->CommitIfDue(0);
+    store->Set("PAID", 1);
+    store->Flush();
+    store->Set("DELIVERED", 1);
+    store->CommitIfDue(0.01);
+    Crash();
+    Open();
+    EXPECT_TRUE(store->Find("PAID") && store->Find("DELIVERED"));
+}
+
+TEST_F(PreferencesTest, GoesOnFromTheCopyAndKeepsTheDamagedFile) {
+    const Preferences::Values farm = SaveAFarm();
+    const std::string good = Bytes(file);
+    std::string one_digit_off = good;
+    one_digit_off[good.find("639080445")] = '7';
+
+    int number = 0;
+    for (const std::string& damaged :
+         {good.substr(0, good.size() / 2), std::string(), std::string(good.size(), 'x'), one_digit_off}) {
+        SCOPED_TRACE(++number);
+        Overwrite(file, damaged);
+        testing::internal::CaptureStderr();
+        Open();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("last good copy"));
+        EXPECT_EQ(store->values(), farm);
+        EXPECT_EQ(Bytes(file.string() + ".damaged-" + std::to_string(number)), damaged);
+        store.reset();
+    }
+
+    Overwrite(copy, "the first file has been mended, so now it can mend the copy");
+    Open();
+    EXPECT_EQ(store->values(), farm);
+}
+
+TEST_F(PreferencesTest, ALostLogIsMadeUpForByTheCopy) {
+    SaveAFarm();
+    const std::string before = Bytes(file);
+    Open();
+    store->Set("COIN", 7);
+    store.reset();
+    Overwrite(file, before);
+    Open();
+    EXPECT_EQ(Number("COIN"), 7);
+}
+
+TEST_F(PreferencesTest, AnUnreadableSaveIsNeverANewGame) {
+    SaveAFarm();
+    Overwrite(file, "");
+    Overwrite(copy, "garbled");
+    EXPECT_THROW(Open(), SaveError);
+    EXPECT_THROW(Open(), SaveError);
+    EXPECT_EQ(Bytes(copy), "garbled");
+}
+
+TEST_F(PreferencesTest, PlaysOnThroughAFullDiskAndCatchesUp) {
+    Preferences::Values farm = SaveAFarm();
+    {
+        const FullDisk full;
+        Open();
+        store->Set("COIN", 1);
+        EXPECT_FALSE(store->Flush());
+        Open();
+        EXPECT_EQ(store->values(), farm);
+        store->Set("COIN", 2);
+        EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(Number("COIN"), 2);
+    }
+    store->Set("EXP", 3);
+    EXPECT_TRUE(store->Flush());
+    Crash();
+    Open();
+    farm.insert({{"COIN", 2}, {"EXP", 3}});
+    EXPECT_EQ(store->values(), farm);
+}
+
+TEST_F(PreferencesTest, RefusesASecondGame) {
+    Open();
+    EXPECT_THAT([&] { Preferences second(folder.path()); },
+                testing::ThrowsMessage<SaveError>(HasSubstr("Another game")));
+}
+
+TEST_F(PreferencesTest, AProcessKilledWhileSavingKeepsEveryFlushWhole) {
+    constexpr int KEYS = 300;
+    for (int round = 1; round <= 8; ++round) {
+        int flushed[2];
+        ASSERT_EQ(pipe(flushed), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            Open();
+            for (std::int64_t count = 1;; ++count) {
+                for (int i = 0; i < KEYS; ++i) store->Set(std::to_string(i), count);
+                if (!store->Flush() || write(flushed[1], "!", 1) != 1) _exit(1);
+            }
+        }
+        close(flushed[1]);
+        int promised = 0;
+        for (char mark; read(flushed[0], &mark, 1) == 1;) {
+            if (++promised != round) continue;
+            usleep(round * 170);  // Only moves the blow to another point of the next commit.
+            kill(child, SIGKILL);
+        }
+        close(flushed[0]);
+        waitpid(child, nullptr, 0);
+
+        Open();
+        EXPECT_GE(Number("0"), std::max(promised, round));
+        for (int i = 0; i < KEYS; ++i) ASSERT_EQ(Number(std::to_string(i)), Number("0"));
+        store.reset();
+    }
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+}
+
+}  // namespace
+}  // namespace bm::platform
