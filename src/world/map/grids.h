@@ -1,9 +1,13 @@
 #pragma once
 
 #include <array>
+#include <climits>
 
 #include "core/kinds/game.h"
 #include "core/kinds/short_list.h"
+
+// POSIX has a limit of this name, which nothing here needs.
+#undef LINE_MAX
 
 namespace bm {
 
