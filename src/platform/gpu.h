@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/image.h"
+#include "platform/size.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,9 +25,7 @@ using Texture = std::unique_ptr<SDL_Texture, SdlDeleter>;
 /// message.
 class Gpu {
 public:
-    struct Size {
-        int width, height;
-    };
+    using Size = platform::Size;
     struct Vertex {
         float x, y;  ///< Pixels from the top left.
         float u, v;

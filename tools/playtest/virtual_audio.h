@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+
+namespace bm {
+
+/// Silent, but each voice lasts as long as its file. Playing a sound that has no file is a fault.
+class VirtualAudio final : public platform::Audio {
+public:
+    explicit VirtualAudio(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    /// The stems of what has been started, in order. Whoever reads it may clear it.
+    std::vector<std::string> played;
+    float master_volume = 1;
+
+    void Advance(double seconds);
+    /// The voices that can be heard now, as stem and volume.
+    std::multimap<std::string, float> Playing() const;
+
+    Voice Play(std::string_view sound, float volume, bool loop) override;
+    void Stop(Voice voice) override { voices_.erase(voice); }
+    void SetVolume(Voice voice, float volume) override;
+    bool IsPlaying(Voice voice) const override { return voices_.contains(voice); }
+    void SetMasterVolume(float volume) override { master_volume = volume; }
+
+private:
+    struct Sounding {
+        std::string sound;
+        float volume;
+        double seconds_left;
+    };
+
+    double SecondsOf(const std::string& sound);
+
+    std::filesystem::path folder_;
+    std::map<std::string, double> lengths_;
+    std::map<Voice, Sounding> voices_;
+    Voice last_voice_ = NO_VOICE;
+};
+
+}  // namespace bm
