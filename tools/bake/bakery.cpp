@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@
 namespace bm {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view STAMPS = ".stamps";
 
 Fingerprint& Fingerprint::Add(std::string_view bytes) {
     constexpr std::uint64_t PRIME = 0x100000001b3;
@@ -25,6 +28,14 @@ Fingerprint& Fingerprint::Add(std::string_view bytes) {
 Fingerprint& Fingerprint::AddFile(const fs::path& file) { return Add(ReadFile(file)); }
 
 Bakery::Bakery(fs::path assets, fs::path baked) : assets(std::move(assets)), baked(std::move(baked)) {}
+
+void Bakery::Open() const {
+    if (!fs::exists(baked / STAMPS) && !FilesBelow(baked).empty()) {
+        throw std::runtime_error(baked.string() + ": holds files that were not baked");
+    }
+    fs::create_directories(baked / STAMPS);
+    flock(open(baked.c_str(), O_RDONLY | O_CLOEXEC), LOCK_EX);
+}
 
 void Bakery::Add(Job job) {
     claimed.insert(job.outputs.begin(), job.outputs.end());
@@ -55,7 +66,7 @@ void Bakery::RemoveLeftovers() const {
 }
 
 fs::path Bakery::StampOf(const Job& job) const {
-    return baked / ".stamps" / job.outputs.front().lexically_relative(baked).concat(".stamp");
+    return baked / STAMPS / job.outputs.front().lexically_relative(baked).concat(".stamp");
 }
 
 void Bakery::RunIfStale(const Job& job) const {

@@ -37,6 +37,9 @@ public:
     const std::filesystem::path assets;
     const std::filesystem::path baked;
 
+    /// Takes the baked folder for the rest of this process, waiting for any other bake of it. Refuses a
+    /// folder that holds someone else's files, since they would be removed as leftovers.
+    void Open() const;
     void Add(Job job);
     bool Makes(const std::filesystem::path& file) const { return claimed.contains(file); }
     /// Reports what `work` throws, once, and carries on: one bad file does not hold up the others.

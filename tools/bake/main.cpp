@@ -1,8 +1,6 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
-#include <fcntl.h>
-#include <sys/file.h>
 
 #include "bakery.h"
 #include "engine/assets/files.h"
@@ -24,14 +22,8 @@ void AddMarkupJobs(Bakery& bakery) {
     }
 }
 
-/// Makes a second bake of the same folder wait until this process has ended.
-void LockFolder(const fs::path& folder) {
-    fs::create_directories(folder);
-    flock(open(folder.c_str(), O_RDONLY | O_CLOEXEC), LOCK_EX);
-}
-
 void Bake(Bakery& bakery) {
-    LockFolder(bakery.baked);
+    bakery.Open();
     AddSoundJobs(bakery, bakery.assets.parent_path() / "tools/bake/sound");
     AddPictureJobs(bakery);
     AddFontJobs(bakery, bakery.assets.parent_path() / "src");
@@ -46,19 +38,23 @@ void Bake(Bakery& bakery) {
 }  // namespace bm
 
 int main(int argc, char** argv) {
+    const auto build = std::filesystem::canonical("/proc/self/exe").parent_path();
+    std::string from = build / ASSETS_FROM_BUILD;
+    std::string to = build / "assets";
     std::string sheet;
     float scale = 4;
     std::vector<std::string> patterns;
     CLI::App app("Bakes whatever has changed in assets/ into the build folder.");
+    app.add_option("--from", from, "Another folder of assets")->check(CLI::ExistingDirectory);
+    app.add_option("--to", to, "Another folder to bake into");
     CLI::Option* sheet_option =
         app.add_option("--sheet", sheet, "Also draw a contact sheet to this PNG file");
     app.add_option("--scale", scale, "The sheet's pixels per SVG unit")->check(CLI::Range(0.1f, 64.0f));
     sheet_option->needs(app.add_option("patterns", patterns, "The sheet's sprites, such as 'farm/sheep/*'"));
     CLI11_PARSE(app, argc, argv);
 
-    const auto build = std::filesystem::canonical("/proc/self/exe").parent_path();
-    bm::Bakery bakery((build / ASSETS_FROM_BUILD).lexically_normal(), build / "assets");
-    if (bakery.assets == bakery.baked) return app.exit(CLI::ValidationError("build in a folder of its own"));
+    bm::Bakery bakery(std::filesystem::canonical(from),
+                      std::filesystem::weakly_canonical(std::filesystem::absolute(to)));
     bakery.Try([&] { bm::Bake(bakery); });
     if (!sheet.empty()) bakery.Try([&] { bm::WriteContactSheet(bakery.baked, patterns, scale, sheet); });
     return bakery.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
