@@ -4,6 +4,7 @@
 #include "core/manager.h"
 #include "core/timer.h"
 #include "engine/scene/builder.h"
+#include "farm/facility.h"
 #include "presentation/fix_ui.h"
 #include "presentation/icon.h"
 #include "presentation/sound.h"
@@ -40,6 +41,7 @@ ComponentRegistry Register() {
     all.Add<PartsController>("PartsController");
 
     // Farm
+    all.Add<Facility>("Facility");
 
     // Business
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/data/data.h"
 #include "core/kinds/facility.h"
 #include "core/kinds/wild_animal.h"
 #include "core/kinds/worker.h"
@@ -13,6 +15,7 @@
 #include "farm/facility/progress_info.h"
 #include "farm/facility/structures.h"
 #include "farm/facility/tree_info.h"
+#include "presentation/common/video_offer.h"
 #include "presentation/icon.h"
 
 namespace bm {
@@ -22,7 +25,6 @@ class Effect;
 class MainCharacter;
 class TouchEvent;
 class Worker;
-struct ConstructPosition;
 
 /// One of the farm's eleven plots, and the hub of everything on it. It has no per-frame work: bars, timers,
 /// touches and its worker drive it. Each group of operations below has its file in `farm/facility/`.
@@ -49,6 +51,7 @@ public:
     static constexpr int CENTER_ID = 10;  ///< The plot between the two columns, which the resort lacks.
     static constexpr int ANIMAL_MAX = AnimalInfo::ANIMAL_MAX;
     static constexpr int WILD_ANIMAL_MAX = 2;
+    static constexpr int WORK_MAX = 4;  ///< The spots where a builder stands in turn.
     static constexpr int CONSTRUCT_TIME = 600;
     static constexpr int RIVER_HARVEST_TIME = 20;
     static constexpr int HONEY_HARVEST_TIME = 30;
@@ -78,7 +81,14 @@ public:
     FarmAnimalType Animal(int slot) const { return animal_info.types.at(slot); }
     bool IsThereAnimals(int slot) const { return static_cast<bool>(animal_info.animals.at(slot)); }
     bool IsRightColumn() const { return my_id % COLM == 1; }
-    int GetBaseOrder() const { return (my_id == CENTER_ID ? 4 : my_id / COLM) * ADD_ORDER; }
+    bool IsCenter() const { return my_id == CENTER_ID; }
+    /// The sign of x that leads from the plot towards the middle of the farm.
+    float Inward() const { return IsRightColumn() ? -1 : 1; }
+    bool IsFishable() const { return state == eState::ACTIVE && IsFishingSpot(prefix); }
+    static constexpr bool ShowsField(eState state) {
+        return state == eState::GRASS || state == eState::EMPTY || state == eState::CONSTRUCT;
+    }
+    int GetBaseOrder() const { return (IsCenter() ? 4 : my_id / COLM) * ADD_ORDER; }
     void SetTouchEnabled(bool enabled);
     void AssignWorker(WorkerType worker_type);
     void FreeWorker();
@@ -167,9 +177,99 @@ public:
     Vec2 GetTreePos(TreeInfo::eAnimal perch) const;
 
 private:
+    using Pictures = std::vector<const Sprite*>;
+    /// A race lasts from the call for the bus until the horse is back.
+    enum class eRace { NONE, UNDER_WAY, AWAITS_WORKER };
+
+    // facility.cpp
+    const FacilityData& Saved() const;
+    bool IsEnabled() const;
+    void CreateKeepOut();
+    void ChangeState(eState next);
+    void Touch();
+    void CreateEffectTrash(Vec2 world, SoundEffect sound = SoundEffect::SMOKE);
+    void CreateEffectPaper(SoundEffect sound);
+
+    // construction.cpp
+    void RestoreConstruction();
+    void StartConstruct(Ticks time);
+    void CutConstructShort();
+    void FinishConstruct();
+    void CreateFacility();
+    void CallBuilder();
+    void ReleaseBuilder();
+
+    // edit_icons.cpp
+    void SetIcons();
+    void SetFacilityIcons();
+    void SetTreeIcons();
+    void SetSlotIcon(int slot, Pictures offer, Object& parent, Vec2 pos);
+    void CreateIcon(Pictures pictures, Object& parent, Vec2 pos, ConditionCategory category, Callback tapped);
+    void CreateLockIcon();
+    void CreateGrassCutIcon();
+    void AddItemFacility(int spot);
+    void AddAnimal(int slot);
+    void DelAnimal(int slot);
+
+    // livestock.cpp
+    void RestoreAnimals();
+    /// Of whoever is in the pen or on the way there; NONE for an empty one.
+    FarmAnimalPrefix PenSpecies() const;
+    /// A species and those that share a pen with it.
+    static ShortList<FarmAnimalPrefix, 8> Companions(FarmAnimalPrefix species);
+    void BuyAnimal(FarmAnimalType animal_type, int slot);
+    void BuyOutAnimal(int slot);
+
+    // feeding.cpp
+    void Eating(int slot);
+    float Fullness(int slot) const;
+    Progress& CreateGauge(int slot);
+
+    // harvest.cpp
+    void RunHoneyTimer();
+    void HoneyHarvestTime();
+
+    // race.cpp
+    bool IsRacing(int slot) const { return race.at(slot) != eRace::NONE; }
+    bool CallRaceBus(FarmAnimal& horse, MainCharacter& harvester);
+    void HarvestHorse(MainCharacter& harvester, int slot);
+    void TakeOverRaces();
+    void FinishRace(int slot);
+
+    // fishing.cpp
+    bool HasFish() const;
+    bool IsCatchUnderWay() const;
+    void RestoreFishing();
+    void RunFishTimer();
+    void FishingTime();
+    void TouchRiver();
+    void Fishing(MainCharacter& fisher);
+    void LandFish();
+    void SettleAbandonedCatch();
+
+    // visitors.cpp
+    static void SendAway(std::span<const Ref<WildAnimal>> visitors);
+
     Structures structures{*this};
     ProgressInfo progress;
     BusInfo bus_info{*this};
+    Ref<Object> keep_out;
+    std::array<Ref<WildAnimal>, WILD_ANIMAL_MAX> wild_animal_reserve;
+    std::array<eRace, ANIMAL_MAX> race{};
+    bool fish_landed = false;  ///< The shop has the catch, but the fisher is still reeling in.
+
+    // The build.
+    Ref<Progress> construct_prog;  ///< Empty once it has ended.
+    std::array<ConstructPosition, WORK_MAX> const_positions;
+    std::array<ConstructPosition, WORK_MAX> const_worker_positions;
+    VideoOffer present_video;
+    Ref<Object> present_box;
+
+    // The edit mode, while it is open.
+    Ref<Casher> casher;
+    std::vector<IconIfo> icon_list;
+    Ref<Object> lock_icon;  ///< Or the hint to cut the grass.
+    Ref<Object> selector;
 };
 
 }  // namespace bm

@@ -4,6 +4,7 @@
 #include "engine/callback.h"
 #include "engine/math.h"
 #include "engine/scene/component.h"
+#include "world/char_renderers.h"
 
 namespace bm {
 
@@ -36,6 +37,11 @@ public:
     /// Offers itself to the plot's worker, unless someone has it already.
     void AutoHarvest();
     void FailedHarvest(bool balloon);
+    /// The shop is full: a balloon says so, or else a moment passes. Then `done` runs.
+    static void ShowRefusal(Object& over, bool balloon, Callback done);
+    /// Shows that the silo had nothing for it, until it eats.
+    void AskForGrass(int order);
+    void StopAskingForGrass();
 
     /// Walks a horse between two points of the root's space, where it vanishes into the bus.
     void RideBus(Vec2 start, Vec2 end, float duration, bool flipX, Callback callback);
@@ -45,7 +51,17 @@ public:
     void Update(float frame_time) override;
 
 private:
+    /// These celebrate a full stomach with a jump; the others play their harvest backwards.
+    bool Leaps() const { return prefix == ePrefix::DOLPHIN || prefix == ePrefix::KILLER_WHALE; }
+    std::string ClipName(eState shown) const;
+    void Show(eState sts);
+    void OfferTo(MainCharacter& harvester);
+    void RideBusComplete(Vec2 reserve_pos);
+
+    int base_order = 0;
+    CharRenderers renderers;
     Ref<Animator> animator;
+    Ref<Object> grass_balloon;
 };
 
 }  // namespace bm

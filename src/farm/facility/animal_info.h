@@ -15,6 +15,7 @@ class FarmAnimal;
 class AnimalInfo {
 public:
     enum ePos { LEFT, RIGHT, TREE };
+    static constexpr std::array<int, 2> PEN{LEFT, RIGHT};
     static constexpr int ANIMAL_MAX = 3;
     static constexpr int GIVE_GRASS_MAX = 2;
     static constexpr int GIVE_GRASS_HORSE_MAX = 3;
@@ -33,6 +34,8 @@ public:
     static int Need(FarmAnimalType type);
     int Need(int slot) const;
     bool IsReady(int slot) const;
+    /// Nobody is there, nor on the way.
+    bool IsVacant(int slot) const { return !animals.at(slot) && !shoping[slot]; }
     void SetGiveGrass(int slot, int count);
     void SetHoneyTime(Ticks time);
 

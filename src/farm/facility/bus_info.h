@@ -1,16 +1,40 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/callback.h"
+#include "engine/math.h"
+
 namespace bm {
 
 class Facility;
+namespace Common {
+struct Bus;
+}
 
-/// A plot's bus. There is one at a time, and the errands that call it while it approaches share it.
+/// A plot's bus. There is one at a time: errands that call it while it approaches share it, and later ones
+/// wait for the next.
 class BusInfo {
 public:
+    enum class eErrand { DELIVERY, PICK_UP, RACE };
+
     explicit BusInfo(Facility& plot) : f(plot) {}
 
+    /// `arrival_call` runs when the doors are open, `leave_call` when the bus has driven off.
+    void Come(eErrand errand, Callback arrival_call, Callback leave_call = {});
+    /// An errand is done with the bus, which leaves with the last of them.
+    void Leave(eErrand errand);
+    /// In the root's space.
+    Vec2 StopPosition() const;
+
 private:
+    Vec2 StartPosition() const;
+    void Next();
+
     Facility& f;
+    Ref<Common::Bus> bus;
+    int call_num = 0;
+    std::vector<Callback> pending;
 };
 
 }  // namespace bm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "core/kinds/facility.h"
+#include "engine/scene/component.h"
+
+namespace bm {
+
+class Facility;
+
+/// The edit-and-buy mode.
+class Casher final : public Component {
+public:
+    // What the plots' icons ask for.
+    void OpenFacility(Facility& plot);
+    void AddFacility(Facility& plot, std::span<const FacilityType> kinds);
+    void AddFacility(Facility& plot, std::span<const FacilityItem> trees);
+    void DelFacility(Facility& plot, FacilityType type);
+    void DelFacility(Facility& plot, FacilityItem tree);
+    /// For an empty pasture, where the species is chosen first.
+    void AddAnimal(Facility& plot);
+    void AddAnimal(Facility& plot, std::vector<FarmAnimalType> kinds);
+    void DelAnimal(Facility& plot, FarmAnimalType type);
+};
+
+}  // namespace bm
