@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/assets/files.h"
+
 namespace bm {
 
 /// A new, empty folder that goes away with all it holds.
@@ -17,6 +19,9 @@ public:
     TempFolder(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    void Write(const std::filesystem::path& file, std::string_view text) const {
+        WriteFile(path_ / file, text);
+    }
 
 private:
     std::filesystem::path path_;

@@ -33,27 +33,28 @@ std::string_view TakeBracketed(std::string_view& text, char close, const Node& p
 }  // namespace
 
 void Scope::Set(std::string_view name, std::string text) {
-    values.push_back({name, std::move(text), State::FINAL, nullptr});
+    values.emplace(name, Value{std::move(text), State::FINAL, nullptr});
 }
 
 void Scope::Declare(const Node::Attribute& attribute, const Node& place) {
-    values.push_back({attribute.name, attribute.value, State::DECLARED, &place});
+    values.emplace(attribute.name, Value{attribute.value, State::DECLARED, &place});
 }
 
 const Node* Scope::PlaceOf(std::string_view name) const {
-    const auto found = std::ranges::find(values.rbegin(), values.rend(), name, &Value::name);
-    return found == values.rend() ? nullptr : found->place;
+    const auto [first, end] = values.equal_range(name);
+    return first == end ? nullptr : std::prev(end)->second.place;
 }
 
 const std::string* Scope::Find(std::string_view name) {
-    for (auto value = values.rbegin(); value != values.rend(); ++value) {
-        if (value->name != name || value->state == State::SUBSTITUTING) continue;
-        if (value->state == State::DECLARED) {
-            value->state = State::SUBSTITUTING;
-            value->text = Substitute(value->text, *value->place);
-            value->state = State::FINAL;
+    for (auto [first, end] = values.equal_range(name); end != first;) {
+        Value& value = (--end)->second;
+        if (value.state == State::SUBSTITUTING) continue;
+        if (value.state == State::DECLARED) {
+            value.state = State::SUBSTITUTING;
+            value.text = Substitute(value.text, *value.place);
+            value.state = State::FINAL;
         }
-        return &value->text;
+        return &value.text;
     }
     if (const std::string* text = outer ? outer->Find(name) : nullptr) return text;
     return fallback ? fallback->Find(name) : nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/assets/node.h"
 
 namespace bm {
@@ -24,7 +26,6 @@ public:
 private:
     enum class State { DECLARED, SUBSTITUTING, FINAL };
     struct Value {
-        std::string_view name;
         std::string text;
         State state;
         const Node* place;
@@ -36,7 +37,7 @@ private:
 
     Scope* outer;
     Scope* fallback;
-    std::vector<Value> values;
+    std::multimap<std::string_view, Value> values;  ///< Those of one name from the first given to the last.
 };
 
 }  // namespace bm
