@@ -13,6 +13,11 @@ class Facility;
 /// The edit-and-buy mode.
 class Casher final : public Component {
 public:
+    /// Opens the mode and hides the office menu.
+    void Init();
+    /// Cancels the prompt, steps out of a list, or leaves the mode.
+    void BackKey();
+
     // What the plots' icons ask for.
     void OpenFacility(Facility& plot);
     void AddFacility(Facility& plot, std::span<const FacilityType> kinds);

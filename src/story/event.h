@@ -12,6 +12,10 @@ public:
 
     /// NONE in normal play. Only the director writes it, and it is never saved.
     eState state = eState::NONE;
+
+    void Ending();
+    /// Ends in the first switch to the resort.
+    void OpenResort();
 };
 
 }  // namespace bm
