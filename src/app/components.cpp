@@ -1,5 +1,7 @@
 #include "app/components.h"
 
+#include "business/store_customer.h"
+#include "business/store_manager.h"
 #include "core/loading_manager.h"
 #include "core/manager.h"
 #include "core/timer.h"
@@ -44,6 +46,8 @@ ComponentRegistry Register() {
     all.Add<Facility>("Facility");
 
     // Business
+    all.Add<StoreCustomer>("StoreCustomer");
+    all.Add<StoreManager>("StoreManager");
 
     // Story
     all.Add<Event>("Event");

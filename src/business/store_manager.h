@@ -87,7 +87,6 @@ private:
     void CatchUp(std::int64_t visits);
     void SendShopper();
     int GetOrderInLayer();
-    BuyItem TakeItem(int table, const StoreData::Table::Basket& basket);
     void PutUpTill(int coin);
     void TouchStockEarnings();
 

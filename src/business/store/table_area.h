@@ -20,7 +20,7 @@ public:
     using Basket = StoreData::Table::Basket;
 
     TableArea() = default;
-    explicit TableArea(Object& root) : root_(root) {}
+    explicit TableArea(Object& root);
 
     Object& root() const { return *root_; }
     int GetOrderInLayer() const;

@@ -1,0 +1,100 @@
+#include "business/store/table_area.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/manager.h"
+#include "core/price.h"
+#include "core/utils.h"
+#include "engine/anim/animation.h"
+#include "engine/draw/renderer.h"
+#include "presentation/common/icons.h"
+#include "presentation/sprite_manager.h"
+#include "presentation/touch/touch_event.h"
+
+namespace bm {
+namespace {
+
+constexpr std::string_view ANIM_NAME = "store_basket_show";
+constexpr float BASKET_PITCH = 0.3f;
+constexpr int LOCK_ORDER = 22000;
+constexpr Color CLOSED_TINT{0.5f, 0.5f, 0.5f, 1};
+
+}  // namespace
+
+const Sprite* ProductSprite(const StoreData::Table::Basket& basket, int slot) {
+    const int kind = basket.items.at(slot).value;
+    return basket.type == Harvest::FISH ? SpriteManager::GetHarvest(static_cast<FishType>(kind))
+                                        : SpriteManager::GetHarvest(static_cast<FarmAnimalType>(kind));
+}
+
+TableArea::TableArea(Object& root) : root_(root) {
+    root.Get<SpriteRenderer>().sprite = SpriteManager::At("store_table_sprite", Data::farm_type);
+}
+
+int TableArea::GetOrderInLayer() const { return root_->Get<Renderer>().order; }
+
+void TableArea::ShowOpen(const StoreData::Table& table) {
+    for (const Basket& basket : table.baskets) {
+        if (basket.type != Harvest::NONE) ShowBasket(basket, true);
+    }
+    MarkIfSoldOut(table);
+}
+
+void TableArea::ShowClosed() { root_->Get<Renderer>().color = CLOSED_TINT; }
+
+void TableArea::ShowAdded(const Basket& basket, int slot) {
+    if (basket.item_count > 1) {
+        SetItemSprite(basket, slot);
+        return;
+    }
+    ShowBasket(basket, false);
+    RemoveIcon();
+}
+
+SpriteRenderer& TableArea::ShowSold(const StoreData::Table& table, const Basket& basket, int slot) {
+    if (basket.item_count == 0) {
+        Utils::Play(baskets_.at(basket.id)->Get<Animation>(), ANIM_NAME, -1, 1);
+        MarkIfSoldOut(table);
+    }
+    return SetItemSprite(basket, slot);
+}
+
+void TableArea::ShowBasket(const Basket& basket, bool immediate) {
+    Ref<Object>& view = baskets_.at(basket.id);
+    Destroy(view);
+    view = Instantiate(fmt::format("Prefab/store_basket_{}", Index(basket.type) + 1), *root_);
+    view->position.x += BASKET_PITCH * static_cast<float>(basket.id);
+    for (const Basket::Item& item : basket.items) SetItemSprite(basket, item.id);
+    Utils::Play(view->Get<Animation>(), ANIM_NAME, 1, immediate ? 1 : 0);
+}
+
+SpriteRenderer& TableArea::SetItemSprite(const Basket& basket, int slot) {
+    Object& view = *baskets_.at(basket.id);
+    const bool in_use = basket.type != Harvest::NONE;
+    view.Get<Renderer>("max").enabled = in_use && basket.item_count == basket.GetItemMax();
+
+    auto& item = view.Get<SpriteRenderer>(fmt::format("item_{}", slot + 1));
+    item.enabled = in_use && basket.items.at(slot).value != Basket::Item::EMPTY;
+    if (item.enabled) item.sprite = ProductSprite(basket, slot);
+    return item;
+}
+
+void TableArea::MarkIfSoldOut(const StoreData::Table& table) {
+    if (std::ranges::any_of(table.baskets, &Basket::item_count)) return;
+    RemoveIcon();
+    work_icon_ = Instantiate("Prefab/soldout_icon", *root_);
+}
+
+void TableArea::SetLockIcon(int id, Callback call) {
+    RemoveIcon();
+    work_icon_ = Common::CreateLockIcon(*root_, Manager::instance->data.level, Price::OpenTableLevel(id), call,
+                                        LOCK_ORDER, true, true)
+                     .object();
+    work_icon_->position.y -= 0.02f;
+}
+
+void TableArea::RemoveIcon() { Destroy(work_icon_); }
+
+}  // namespace bm
