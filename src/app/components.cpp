@@ -7,6 +7,7 @@
 #include "core/timer.h"
 #include "engine/scene/builder.h"
 #include "farm/facility.h"
+#include "farm/wild/wild_animal_manager.h"
 #include "presentation/fix_ui.h"
 #include "presentation/icon.h"
 #include "presentation/sound.h"
@@ -16,6 +17,8 @@
 #include "story/event.h"
 #include "world/figure/anim_event.h"
 #include "world/figure/parts_controller.h"
+#include "world/main_character.h"
+#include "world/map.h"
 
 namespace bm {
 namespace {
@@ -40,10 +43,13 @@ ComponentRegistry Register() {
 
     // World
     all.Add<AnimEvent>("AnimEvent");
+    all.Add<MainCharacter>("MainCharacter");
+    all.Add<Map>("Map");
     all.Add<PartsController>("PartsController");
 
     // Farm
     all.Add<Facility>("Facility");
+    all.Add<WildAnimalManager>("WildAnimalManager");
 
     // Business
     all.Add<StoreCustomer>("StoreCustomer");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/math.h"
@@ -71,6 +72,8 @@ protected:
 
     /// Takes the object's `PartsController` as `controller` and dresses it.
     void Dress(const FigureStyle& style);
+    /// Such as "_walk_1_side".
+    std::string MotionName(int variant) const;
     /// Plays a human's stay or walk, as `motion` and `direction` say.
     void PlayFigureMotion(int variant = 1);
     virtual void PlayTurnAnimation() { PlayFigureMotion(); }
@@ -81,6 +84,7 @@ protected:
     virtual void SetMotionAndDirection(MapPlace place) { FaceStep(MapGrids::COLM_MAX[place]); }
 
     // Each of these chooses a step and answers where it ends.
+    Vec2 StepTo(int square, MapPlace place);
     Vec2 StepInField();
     Vec2 RandomMoveInField(MapPlace place);
     Vec2 ForcedMoveInField(MapPlace place);

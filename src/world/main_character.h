@@ -114,11 +114,12 @@ protected:
     bool harvest = false;                   ///< A motion is running that `CheckHarvest` must finish.
 
 private:
+    void StandOn(int square);
     void StandAtTuft(Grass& grass);
     void ResumeWork();
     bool HarvestAnimal(Facility& facility, FarmAnimal& animal);
     bool CatchFish(Facility& facility);
-    void Refuse(const HarvestInfo& info, bool interval_disp);
+    void Refuse(const HarvestInfo& info);
     static FishType Fishing();
     void EarnExp(Data::Entry entry, int exp, Vec2 badge_pos, Object& badge_parent);
 

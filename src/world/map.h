@@ -102,6 +102,7 @@ private:
     };
 
     void InitSquares();
+    bool IsWalkable(int square, eType place) const;
     void InitFacility();
     void NextTurn();
 

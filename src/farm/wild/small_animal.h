@@ -14,7 +14,9 @@ public:
 
     bool IsBird() const { return category == eCATEGORY::BIRD; }
 
-    void Initialize(int kind, int id) override;
+    /// The call of the resort's owl or seagull; other kinds have none.
+    static void Call(eType kind);
+
     void NextTurn() override;
     void ReturnBase() override;
     void SetSortingOrder() override;
@@ -27,6 +29,7 @@ private:
     float StepTime() const override;
     void OnMoveComplete() override;
 
+    bool IsInTree() const { return tree != NO_TREE && current_index == destination; }
     void SelectNextFieldAction();
     void SelectNextFacilityAction();
     void Sing() const;

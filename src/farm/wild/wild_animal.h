@@ -19,15 +19,15 @@ public:
     void SetSortingOrder() override;
 
 protected:
-    /// Takes on the kind's looks.
+    /// Takes on the kind's looks, and starts waiting for the first heart.
     void Become(int kind, int id);
-    void SetHeartTimer();
 
     Way WayOf(int kind) const override;
     Vec2 Roam() override;
     void PlayTurnAnimation() override;
 
 private:
+    void SetHeartTimer();
     void OccurHeartTime();
     void OccurExp();
 

@@ -32,7 +32,6 @@ private:
     void GoBack(WildAnimalType type, int place);
 
     KindArray<WildAnimalCategory, VisitAnimal> visit_animals;
-    bool started = false;
 };
 
 }  // namespace bm
