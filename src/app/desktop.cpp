@@ -1,0 +1,114 @@
+#include "app/desktop.h"
+
+#include <chrono>
+
+#include <fmt/core.h>
+
+#include "app/components.h"
+#include "core/kinds/sounds.h"
+#include "engine/assets/assets.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "platform/desktop/system.h"
+#include "platform/png.h"
+
+namespace bm {
+namespace {
+
+/// The name of the desktop entry.
+constexpr const char* APPLICATION_ID = "local.brindlemoor.Brindlemoor";
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Image WindowIcon(const Assets& assets) {
+    constexpr std::string_view NAME = "app/icon/sheep";
+    const Sprite* icon = assets.sprites().Find(NAME);
+    if (!icon)
+        throw AssetError(fmt::format("{}: no sprite is called \"{}\"", assets.folder().string(), NAME));
+    return assets.sprites().Decode(*icon, 1);
+}
+
+/// No template names these, so the engine's check does not see them.
+void CheckSounds(const std::filesystem::path& folder) {
+    const auto check = [&](const std::string& sound) {
+        const std::filesystem::path file = folder / platform::Audio::FileName(sound);
+        if (!std::filesystem::exists(file)) throw AssetError(file.string() + ": the file is missing");
+    };
+    for (const SoundEffect effect : All<SoundEffect>()) check(LowerName(effect));
+    for (const Music music : All<Music>()) check("bgm_" + LowerName(music));
+}
+
+}  // namespace
+
+Desktop::Desktop(const Assets& assets, std::filesystem::path data_folder, std::optional<platform::Size> size)
+    : assets_(assets),
+      data_folder_(std::move(data_folder)),
+      preferences_(data_folder_),
+      window_("Brindlemoor", APPLICATION_ID, size, WindowIcon(assets)),
+      mixer_(assets.folder() / "sound"),
+      painter_(window_.gpu(), assets) {
+    CheckSounds(assets.folder() / "sound");
+}
+
+void Desktop::Run() {
+    Engine engine(*this, assets_, GameComponents());
+    engine.CheckAssets();
+    FitCamera(engine.camera());
+    engine.LoadScene("game");
+
+    double last_frame = SteadySeconds();
+    while (engine.IsRunning()) {
+        window_.PollEvents();
+        if (window_.IsMinimised()) SleepWhileMinimised(engine);
+        if (window_.IsClosed()) break;
+
+        const double now = SteadySeconds();
+        RunFrame(engine, now - std::exchange(last_frame, now));
+        preferences_.CommitIfDue(now);
+        painter_.Paint(engine.scene().root(), engine.camera());
+        window_.Present();
+    }
+    engine.Quit();
+}
+
+void Desktop::FitCamera(Camera& camera) {
+    const auto [width, height] = window_.gpu().OutputSize();
+    camera.window_size = {width, height};
+}
+
+void Desktop::RunFrame(Engine& engine, double seconds) {
+    Camera& camera = engine.camera();
+    FitCamera(camera);
+    const platform::Controls controls = window_.NextControls();
+    engine.Frame(seconds, {.pointer_down = controls.pointer_down,
+                           .pointer = camera.WindowToWorld(Vec2(controls.x, controls.y) * camera.window_size),
+                           .back_released = controls.back_released});
+}
+
+void Desktop::SleepWhileMinimised(Engine& engine) {
+    engine.Pause(true);
+    preferences_.Flush();
+    mixer_.SetPaused(true);
+    while (window_.IsMinimised() && !window_.IsClosed()) window_.SleepUntilEvent();
+    if (window_.IsClosed()) return;
+    mixer_.SetPaused(false);
+    engine.Pause(false);
+}
+
+std::uint32_t Desktop::Seed() const { return std::random_device()(); }
+
+platform::Language Desktop::SystemLanguage() const { return platform::UserLanguage(); }
+
+bool Desktop::CaptureScreen(const std::filesystem::path& file) {
+    painter_.Paint(SceneRoot(), MainCamera());
+    return platform::WritePng(window_.gpu().ReadPixels(), file);
+}
+
+void Desktop::OpenUrl(std::string_view url) {
+    // An address that the build was not given is empty.
+    if (!url.empty() && !platform::OpenInBrowser(url)) LogError(fmt::format("Cannot open \"{}\".", url));
+}
+
+}  // namespace bm

@@ -1,0 +1,54 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include "app/desktop.h"
+#include "engine/assets/assets.h"
+#include "engine/fault.h"
+#include "engine/log.h"
+#include "platform/folders.h"
+
+namespace bm {
+namespace {
+
+int Play(int argc, char** argv) {
+    std::optional<platform::Size> size;
+    std::filesystem::path data_folder;
+    const auto read_size = [&](const std::string& text) {
+        size = platform::ParseSize(text);
+        if (!size) throw CLI::ValidationError("--size", "expected a size such as 540x960");
+    };
+
+    CLI::App app("A little farm on one screen. Click or touch to play; Escape goes back.", "brindlemoor");
+    app.set_version_flag("--version", "Brindlemoor " BRINDLEMOOR_VERSION);
+    app.add_option_function<std::string>("--size", read_size,
+                                         "The window's size (as tall as the desktop allows)")
+        ->type_name("WxH");
+    app.add_option("--data-dir", data_folder, "Where the save is ($XDG_DATA_HOME/brindlemoor)")
+        ->type_name("DIR");
+    app.add_flag_callback(
+        "--debug", [] { SetDebugLog(true); }, "Write the debug log to standard error");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    }
+
+    const Assets assets(platform::AssetFolder());
+    Desktop(assets, data_folder.empty() ? platform::DefaultDataFolder() : data_folder, size).Run();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace bm
+
+int main(int argc, char** argv) {
+    try {
+        return bm::Play(argc, argv);
+    } catch (const std::exception& error) {
+        bm::LogError(std::string("brindlemoor: ") + error.what());
+    } catch (const bm::Fault&) {
+        // It has been logged.
+    }
+    return EXIT_FAILURE;
+}

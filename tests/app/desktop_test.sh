@@ -1,0 +1,142 @@
+#!/bin/bash
+# The real program, in a real window on a display of its own. Usage: desktop_test.sh BUILD_FOLDER CASE
+set -euo pipefail
+
+build=$(realpath "$1")
+game=$build/brindlemoor
+saves=$(realpath "$(dirname "$0")/../play/saves")
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+cd "$scratch"
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch SDL_AUDIODRIVER=none
+save=$scratch/brindlemoor
+
+fail() {
+    echo "FAILED: $*"
+    cat log 2>/dev/null
+    exit 1
+}
+
+eventually() {
+    local give_up=$((SECONDS + 60))
+    until "$@"; do
+        ((SECONDS < give_up)) || fail "never true: $*"
+        sleep 0.1
+    done
+}
+
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x800x24 -noreset 3>display 2>/dev/null &
+    eventually test -s display
+    export DISPLAY=":$(<display)"
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Brindlemoor$'); }
+
+# A farm, and not a flat colour: the meadow is the commonest of many.
+shows_ground() {
+    import -silent -window "$window" -depth 8 -format %c histogram:info:- | sort -rn >colours
+    (($(wc -l <colours) > 500)) && head -3 colours | grep -q '#93C96D'
+}
+
+launch() {
+    "$build/playtest" --data-dir "$save" "$saves/after_tutorial.save" >/dev/null
+    # A shell starts its background jobs with SIGINT ignored.
+    env --default-signal=INT "$game" "$@" 2>log &
+    pid=$!
+    eventually find_window
+    eventually shows_ground
+}
+
+has_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# Only the quit notification writes PREV_SYSTEM_TIME.
+expect_clean_quit() {
+    eventually has_ended
+    wait "$pid" || fail "the exit status is $?"
+    echo "expect PREV_SYSTEM_TIME > 0" >check.play
+    "$build/playtest" --data-dir "$save" check.play >/dev/null || fail "the game did not save as it quit"
+}
+
+# expect_refusal MESSAGE_PATTERN COMMAND...
+expect_refusal() {
+    local status=0
+    timeout 60 "${@:2}" 2>refusal || status=$?
+    ((status == 1)) || fail "${*:2} ended with $status"
+    [[ $(wc -l <refusal) == 1 && $(<refusal) == brindlemoor:*$1* ]] || fail "${*:2} said: $(<refusal)"
+}
+
+# The camera button is pinned to the bottom right corner, and leaves a picture of the window.
+photograph() {
+    rm -f "$save/screenshot.png"
+    xdotool mousemove --window "$window" $(($1 - 30)) $(($2 - 30)) click 1
+    eventually has_photograph "$1x$2"
+}
+
+has_photograph() { [[ $(identify -format %wx%h "$save/screenshot.png" 2>/dev/null) == "$1" ]]; }
+
+case_mouse() {
+    start_display
+    launch --size 360x640
+    photograph 360 640
+    xdotool windowsize "$window" 440 640
+    eventually shows_ground
+    photograph 440 640
+    xdotool windowfocus --sync "$window" key Escape
+    expect_clean_quit
+    [[ ! -s log ]] || fail "the game is not silent"
+}
+
+case_minimise() {
+    start_display
+    launch --debug
+    [[ $(xdotool getwindowgeometry "$window") == *405x720* ]] || fail "the window does not fit the desktop"
+    xdotool windowunmap "$window"
+    eventually grep -qF '[PAUSE]' log
+    xdotool windowmap --sync "$window"
+    eventually shows_ground
+    xdotool windowunmap --sync "$window"
+    kill -INT "$pid"
+    expect_clean_quit
+}
+
+has_sounded() { [[ -s heard.raw && $(tr -d '\0' <heard.raw | wc -c) -gt 10000 ]]; }
+
+case_sound_and_second_game() {
+    start_display
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=heard.raw launch
+    eventually has_sounded
+    expect_refusal "already running" "$game"
+    kill -TERM "$pid"
+    expect_clean_quit
+}
+
+case_bad_start() {
+    [[ $("$game" --help) == *--data-dir* && $("$game" --version) == Brindlemoor\ [0-9]* ]] || fail "no help"
+    expect_refusal --sise "$game" --sise
+    expect_refusal --size "$game" --size 540
+    expect_refusal "no display" "$game"
+    DISPLAY=:9999 expect_refusal "no display" "$game"
+}
+
+case_installed() {
+    cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+    desktop-file-validate usr/share/applications/*.desktop
+    appstreamcli validate --no-net usr/share/metainfo/*.xml
+    game=$scratch/usr/bin/brindlemoor
+    start_display
+    launch
+    kill -TERM "$pid"
+    expect_clean_quit
+
+    local assets=usr/share/brindlemoor
+    printf '<assets>\n<template name="wrong" sprite="nothing"/>\n</assets>\n' >$assets/templates/wrong.xml
+    expect_refusal wrong.xml:2: "$game"
+    rm $assets/templates/wrong.xml $assets/sound/click.wav
+    expect_refusal click.wav "$game"
+    rm -r $assets
+    expect_refusal share/brindlemoor "$game"
+}
+
+"case_$2"

@@ -1,0 +1,78 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/desktop/controls.h"
+#include "platform/desktop/mixer.h"
+#include "platform/desktop/system.h"
+#include "platform/folders.h"
+
+namespace bm::platform {
+namespace {
+
+TEST(ControlQueue, AClickWithinOneFrameGetsAFrameOfPressAndOneOfRelease) {
+    ControlQueue queue;
+    queue.MovePointer(0.25f, 0);
+    queue.SetPointerDown(true);
+    queue.MovePointer(0.5f, 0);
+    queue.SetPointerDown(false);
+    queue.ReleaseBack();
+    queue.MovePointer(1, 0);
+
+    using State = std::tuple<bool, float, bool>;
+    for (const State& expected : {State{true, 0.25f, false}, State{false, 0.5f, false},
+                                  State{false, 0.5f, true}, State{false, 1, false}}) {
+        const Controls frame = queue.NextFrame();
+        EXPECT_EQ(State(frame.pointer_down, frame.x, frame.back_released), expected);
+    }
+}
+
+TEST(System, LocalesChooseTheLanguage) {
+    using enum Language;
+    const std::pair<const char*, Language> CASES[] = {{"ja_JP.UTF-8", JAPANESE},
+                                                      {"ja:en", JAPANESE},
+                                                      {"jam_JM", ENGLISH},
+                                                      {"zh", CHINESE_SIMPLIFIED},
+                                                      {"zh_SG", CHINESE_SIMPLIFIED},
+                                                      {"zh_TW.Big5", CHINESE_TRADITIONAL},
+                                                      {"zh_HK", CHINESE_TRADITIONAL},
+                                                      {"C", ENGLISH},
+                                                      {"", ENGLISH}};
+    for (const auto& [locale, language] : CASES) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+}
+
+TEST(System, OnlyWebAndStoreAddressesAreOpened) {
+    for (const char* url : {"https://example.org/?a=1&b=2", "http://example.org", "market://details?id=a"}) {
+        EXPECT_TRUE(IsSafeUrl(url)) << url;
+    }
+    for (const char* url : {"", "file:///etc/passwd", "/bin/sh", "--help", "https://a b", "https://a\nb"}) {
+        EXPECT_FALSE(IsSafeUrl(url)) << url;
+    }
+}
+
+TEST(Clock, TicksCountFromYearOne) {
+    EXPECT_EQ(ToTicks({1970, 1, 1}), 62'135'596'800 * TICKS_PER_SECOND);
+    const CivilTime leap_night{2028, 2, 29, 23, 59, 59, 999};
+    EXPECT_EQ(ToCivil(ToTicks(leap_night)), leap_night);
+    EXPECT_EQ(ToCivil(ToTicks(leap_night) + TICKS_PER_SECOND / 1000), (CivilTime{2028, 3, 1}));
+}
+
+TEST(Mixer, ABurstOfSoundsSparesTheLoopsAndTheMusic) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Mixer mixer(AssetFolder() / "sound");
+    const Audio::Voice music = mixer.Play("bgm_field", 1, true);
+    const Audio::Voice engine = mixer.Play("loop_bus", 1, true);
+    const Audio::Voice first = mixer.Play("applause", 1, false);
+    for (int i = 0; i < 200; ++i) mixer.Play("applause", 1, false);
+    const Audio::Voice last = mixer.Play("applause", 1, true);
+
+    EXPECT_FALSE(mixer.IsPlaying(first));
+    mixer.Stop(first);
+    for (const Audio::Voice voice : {music, engine, last}) {
+        EXPECT_TRUE(mixer.IsPlaying(voice));
+        mixer.Stop(voice);
+        EXPECT_FALSE(mixer.IsPlaying(voice));
+    }
+}
+
+}  // namespace
+}  // namespace bm::platform
