@@ -1,0 +1,7 @@
+#include "story/event.h"
+
+namespace bm {
+
+void Event::Update(float) {}
+
+}  // namespace bm
