@@ -10,6 +10,7 @@
 #include "farm/wild/wild_animal_manager.h"
 #include "presentation/fix_ui.h"
 #include "presentation/icon.h"
+#include "presentation/prompt.h"
 #include "presentation/sound.h"
 #include "presentation/touch/contents_scroller.h"
 #include "presentation/touch/touch_event_rect.h"
@@ -37,6 +38,7 @@ ComponentRegistry Register() {
     all.Add<FixUI>("FixUI");
     all.Add<Icon>("Icon");
     all.Add<Sound>("Sound");
+    all.Add<Prompt>("Prompt");
     all.Add<TouchEvent>("TouchEvent");
     all.Add<TouchEventRect>("TouchEventRect");
     all.Add<TouchManager>("TouchManager");

@@ -35,7 +35,7 @@ public:
 
     // Plain prompts, which the caller destroys in its callbacks.
 
-    /// OK is disabled while `coin` is less than `need_coin`. The panel is 0.84 by 0.6, with OK at (-0.19,
+    /// OK is disabled while `coin` is less than `need_coin`. The panel is 0.84 by 0.63, with OK at (-0.19,
     /// -0.13).
     static Prompt& CreateCoinPrompt(int coin, int need_coin, Object& parent, Vec2 pos, Callback call_ok,
                                     Callback call_cancel);
@@ -72,12 +72,16 @@ public:
     void SetOrderInLayer(int base_order_in_layer);
 
 private:
+    /// In the order of the stills of "present_video".
     enum class Reward { COIN, EXP, SALE, CONSTRUCT, SUGOROKU };
 
     static Prompt& Create(std::string_view asset_name, Object& parent, Vec2 pos, Callback call_ok,
                           Callback call_cancel);
     static Prompt& CreateVideoBase(std::string_view asset_name, Object& parent, Vec2 pos, Callback call_ok,
                                    Callback call_cancel);
+    static Prompt& CreateVideoPrompt(Reward reward, Object& parent, Vec2 pos, Callback call_ok,
+                                     Callback call_cancel);
+    static Prompt& CreateVideoPromptWithText(Vec2 pos, Callback call_ok, Callback call_cancel);
     void ShowReward(Reward reward);
     void DisableOK();
 

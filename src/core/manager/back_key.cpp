@@ -1,5 +1,7 @@
 #include "core/manager.h"
 #include "engine/app.h"
+#include "presentation/common/ticket_prompt.h"
+#include "presentation/prompt.h"
 #include "story/event.h"
 
 namespace bm {
@@ -12,8 +14,15 @@ void Manager::BackKey() {
     if (events->state != StoryState::NONE || !CloseTopmost()) App::Quit();
 }
 
-/// From the top down: the office menu, the review pop-up, a ticket prompt, the silo, the dice board, the
-/// hotel and the shop. False if none is open.
-bool Manager::CloseTopmost() { return false; }
+/// From the top down: the offer of a video, the office menu, the review pop-up, a ticket prompt,
+/// the silo, the dice board, the hotel and the shop. False if none is open.
+bool Manager::CloseTopmost() {
+    if (Prompt::CancelVideoPrompt()) return true;
+    if (Common::TicketPrompt::instance) {
+        Common::TicketPrompt::OnRemove();
+        return true;
+    }
+    return false;
+}
 
 }  // namespace bm

@@ -25,6 +25,7 @@ Painter::~Painter() = default;
 
 void Painter::Paint(const Object& root, const Camera& camera, const Rect& view, float pixels_per_unit) {
     items_.clear();
+    view_ = view;
     Collect(root, {}, view, camera.culling_mask);
     std::ranges::sort(items_, {}, [](const Item& item) {
         return std::tuple(item.order, item.nearness, item.place_in_tree);
@@ -44,6 +45,7 @@ void Painter::Paint(const Object& root, const Camera& camera, const Rect& view, 
 
 void Painter::Collect(const Object& object, const Transform& parent, Rect clip, LayerMask layers) {
     if (!object.IsActiveSelf()) return;
+    if (object.escapes_masks) clip = view_;
     const Transform placement = parent * object.LocalTransform();
     const Renderer* renderer = object.renderer();
     if (renderer && renderer->enabled && (layers & MaskOf(object.layer))) {

@@ -44,6 +44,7 @@ private:
 
     std::unique_ptr<Canvas> canvas_;
     std::vector<Item> items_;
+    Rect view_;
 };
 
 }  // namespace bm

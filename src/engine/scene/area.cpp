@@ -38,17 +38,18 @@ struct HitSearch {
         return SortingOrder(object) >= SortingOrder(*best);
     }
 
-    void Visit(Object& object, const Transform& parent) {
+    void Visit(Object& object, const Transform& parent, bool masked) {
         if (!object.IsActiveSelf()) return;
+        if (object.escapes_masks) masked = false;
         const Transform placement = parent * object.LocalTransform();
         const Collider* collider = object.collider();
-        if (collider && collider->enabled && (layers & MaskOf(object.layer)) &&
+        if (!masked && collider && collider->enabled && (layers & MaskOf(object.layer)) &&
             Covers(*collider, placement, point) && Beats(object, placement.z)) {
             best = &object;
             best_z = placement.z;
         }
-        if (object.mask() && !Covers(*object.mask(), placement, point)) return;
-        for (const auto& child : object.children()) Visit(*child, placement);
+        if (object.mask() && !Covers(*object.mask(), placement, point)) masked = true;
+        for (const auto& child : object.children()) Visit(*child, placement, masked);
     }
 };
 
@@ -72,7 +73,7 @@ Ref<Object> HitTest(Vec2 world) {
     const Camera& camera = MainCamera();
     if (!camera.View().Contains(world)) return {};
     HitSearch search{world, camera.culling_mask};
-    search.Visit(SceneRoot(), {});
+    search.Visit(SceneRoot(), {}, false);
     return search.best;
 }
 

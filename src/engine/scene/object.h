@@ -27,6 +27,7 @@ public:
     Vec2 scale{1, 1};
     float rotation = 0;  ///< Degrees, anticlockwise.
     Layer layer = Layer::DEFAULT;
+    bool escapes_masks = false;  ///< Its ancestors' masks apply neither to it nor to its descendants.
 
     /// Moves in the plane; the depth stays.
     void SetPosition(Vec2 local) { position = {local, position.z}; }

@@ -9,6 +9,7 @@
 namespace bm {
 
 class Progress;
+class Prompt;
 class TouchEvent;
 
 /// The next shop table, hotel room or silo area: bought for coins, built in ten minutes or by a video, and
@@ -61,6 +62,7 @@ private:
 
     Site site_;
     VideoOffer video_;
+    Ref<Prompt> prompt_;
     Ref<Progress> progress_;
     Ref<TouchEvent> icon_;
     bool builder_called_ = false;

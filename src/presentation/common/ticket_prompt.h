@@ -23,7 +23,7 @@ private:
     enum class eButton { NO_STOCK, OK, IN_USE };
 
     void Fill();
-    int Owned() const;
+    int Stock() const;
     eButton ButtonState() const;
     void SetOkButton();
     void DecItems();
