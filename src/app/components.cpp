@@ -8,7 +8,12 @@
 #include "engine/scene/builder.h"
 #include "farm/facility.h"
 #include "farm/wild/wild_animal_manager.h"
+#include "presentation/coin_manager.h"
+#include "presentation/effect.h"
 #include "presentation/fix_ui.h"
+#include "presentation/level_manager.h"
+#include "presentation/progress.h"
+#include "story/level_up_event.h"
 #include "presentation/icon.h"
 #include "presentation/prompt.h"
 #include "presentation/sound.h"
@@ -34,11 +39,15 @@ ComponentRegistry Register() {
     all.Add<Timer>("Timer");
 
     // Presentation
+    all.Add<CoinManager>("CoinManager");
     all.Add<ContentsScroller>("ContentsScroller");
+    all.Add<Effect>("Effect");
     all.Add<FixUI>("FixUI");
     all.Add<Icon>("Icon");
     all.Add<Sound>("Sound");
     all.Add<Prompt>("Prompt");
+    all.Add<LevelManager>("LevelManager");
+    all.Add<Progress>("Progress");
     all.Add<TouchEvent>("TouchEvent");
     all.Add<TouchEventRect>("TouchEventRect");
     all.Add<TouchManager>("TouchManager");
@@ -58,6 +67,7 @@ ComponentRegistry Register() {
     all.Add<StoreManager>("StoreManager");
 
     // Story
+    all.Add<LevelUpEvent>("LevelUpEvent");
     all.Add<Event>("Event");
 
     // Dice board

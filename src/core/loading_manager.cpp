@@ -1,10 +1,12 @@
 #include "core/loading_manager.h"
 
+#include "core/debt.h"
 #include "engine/app.h"
 
 namespace bm {
 
 void LoadingManager::SetNextScene(eScene next) {
+    Debt::SettleAll();
     load_scene = next;
     App::LoadScene("load");
 }

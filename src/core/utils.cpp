@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/data/data.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/app.h"
@@ -18,6 +19,10 @@ Object& Load(std::string_view path, Object& parent) {
     Object& object = Instantiate(path, parent);
     object.name = path.substr(path.rfind('/') + 1);
     return object;
+}
+
+std::string FarmPrefab(std::string_view name) {
+    return fmt::format("Prefab/farm_{}/{}", Index(Data::farm_type), name);
 }
 
 void Play(Animator& animator, std::string_view name, float speed, float start_frame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,9 @@ void Log(std::string_view message);
 
 /// As `Instantiate`, but the copy is named like its template, without "(Clone)".
 Object& Load(std::string_view path, Object& parent);
+
+/// The current farm's template of that name.
+std::string FarmPrefab(std::string_view name);
 
 /// Plays a state from a normalized time. Does nothing if the animator's object is not active.
 void Play(Animator& animator, std::string_view name, float speed = 1, float start_frame = 0);

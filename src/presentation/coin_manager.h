@@ -4,6 +4,7 @@
 
 namespace bm {
 
+class Animation;
 class TextMesh;
 
 /// The coin counter. What it shows walks toward the saved balance a step each frame.
@@ -22,13 +23,13 @@ protected:
     void UpdateText();
 
     Ref<TextMesh> value_text;
+    Ref<Animation> icon;  ///< Throbs while the count rises.
     int current_value = 0;
 
 private:
     static void OverflowValue();
 
     inline static Ref<CoinManager> self;
-    Ref<Object> coin_target;
 };
 
 }  // namespace bm

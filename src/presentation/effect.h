@@ -52,16 +52,14 @@ private:
     static Effect& Launch(std::string_view prefab, eType type, int value, int count, Vec2 pos,
                           Object& target);
     void Fly(float frame_time);
-    void Credit();
+    void Credit(int value);
     bool HasEnded() const;
 
     eType type = eType::NORMAL;
-    bool running = false;
     bool auto_destroy = true;
     Ref<Object> target;
     Ref<ParticleSystem> system;
-    std::vector<Ref<ParticleSystem>> system_list;
-    int value = 0;
+    std::vector<Ref<ParticleSystem>> system_list;  ///< Its own and its descendants'.
     Callback finish_call;
     Debt credit;
 };

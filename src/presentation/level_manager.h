@@ -4,8 +4,6 @@
 
 namespace bm {
 
-class Animation;
-
 /// The level counter. The farm levels up when the experience that it shows reaches the level's need.
 class LevelManager final : public CoinManager {
 public:
@@ -13,7 +11,6 @@ public:
     static Object& ExpTarget();
 
     void Awake() override;
-    void Start() override;
     void Update(float frame_time) override;
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "core/ticks.h"
 #include "engine/callback.h"
@@ -34,7 +33,7 @@ public:
     /// Fills from one level to another (0 to 1), and removes itself after `life_time` + 1 seconds.
     void Once(float start_fill, float end_fill, float dulation, float life_time);
     /// Holds one level, and removes itself after `life_time` seconds.
-    void Once(float fill, float life_time);
+    void Once(float level, float life_time);
 
     /// The silo's boost, counted in frame time, of which `elapsed` seconds are spent. Returns `seconds`.
     int SiloTimer(float elapsed, int seconds, Callback call_fix);
@@ -45,7 +44,7 @@ public:
     /// Switches the countdown, which sits at the local point `pos`. Not for a `Once` bar.
     void SetTextVisibility(bool visibility, Vec2 pos = {0, 0}, Color color = WHITE,
                            int order_in_layer = KEEP_ORDER);
-    /// Adds to the orders of the frame, the bar and the shadow.
+    /// Adds to the order of every part, the countdown included.
     void SetOrderInLayer(int order_in_layer);
 
     void Configure(const Node& node) override;
@@ -81,6 +80,7 @@ private:
     void Fill(float level);
     void SetPartsVisible(bool visible);
     void PlayEndClip();
+    void HoldFillClip();
 
     inline static Ref<Progress> instance;
 
@@ -95,6 +95,7 @@ private:
     eSTATE state = eSTATE::NONE;
     LoopData loop;
     OnceData once;
+    float fill = 0;
     float elapsed_time = 0;
     float elapsed_speed_up_time = 0;
 };

@@ -1,8 +1,10 @@
 #include <utility>
 
+#include "core/debt.h"
 #include "core/manager.h"
 #include "core/utils.h"
 #include "platform/host.h"
+#include "presentation/progress.h"
 
 namespace bm {
 
@@ -18,7 +20,11 @@ void Manager::OnApplicationQuit() {
     SaveAll();
 }
 
-void Manager::SaveAll() { data.Save(); }
+void Manager::SaveAll() {
+    Debt::SettleAll();
+    Progress::SetElapseTime();
+    data.Save();
+}
 
 void Manager::LateUpdate() {
     if (!std::exchange(screen_shot, false)) return;

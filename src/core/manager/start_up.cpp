@@ -4,9 +4,11 @@
 #include "core/timer.h"
 #include "core/web_mediator.h"
 #include "engine/assets/node.h"
+#include "engine/draw/renderer.h"
 #include "engine/scene/camera.h"
 #include "presentation/fix_ui.h"
 #include "presentation/sound.h"
+#include "presentation/sprite_manager.h"
 #include "presentation/touch/touch_event.h"
 #include "story/event.h"
 
@@ -53,6 +55,9 @@ void Manager::StartManagers() {}
 void Manager::SetScenery() {
     MainCamera().background = GROUND_COLOR[Data::farm_type];
     Instantiate(FarmTemplate("bg"), object());
+    Object& ui = SceneRoot().Child("UI");
+    ui.Get<SpriteRenderer>("CoinManager/coin").sprite = SpriteManager::GetUiCoinSprite(Data::farm_type);
+    ui.Get<SpriteRenderer>("LevelManager/image").sprite = SpriteManager::GetUiLevelSprite(Data::farm_type);
 
     TouchEvent& home = Instantiate(FarmTemplate("home"), object().Child("OfficeManager")).Get<TouchEvent>();
     home.ClickDown.Add(this, [] { sound->ClickSound(); });
