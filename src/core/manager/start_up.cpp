@@ -6,11 +6,14 @@
 #include "engine/assets/node.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/camera.h"
+#include "farm/wild/wild_animal_manager.h"
 #include "presentation/fix_ui.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_manager.h"
 #include "presentation/touch/touch_event.h"
 #include "story/event.h"
+#include "world/main_character.h"
+#include "world/map.h"
 
 namespace bm {
 namespace {
@@ -50,7 +53,13 @@ void Manager::StartServices() {
 
 /// The order matters: the map, the appearance conditions, the office, the shop, the hotel, the wild animals,
 /// the dice board, the silo, and last the workers, who need their places.
-void Manager::StartManagers() {}
+void Manager::StartManagers() {
+    main = object().Get<MainCharacter>("main_character");
+    map = object().Get<Map>();
+    map->Init();
+    wild = object().Get<WildAnimalManager>();
+    wild->Init();
+}
 
 void Manager::SetScenery() {
     MainCamera().background = GROUND_COLOR[Data::farm_type];

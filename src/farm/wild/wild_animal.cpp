@@ -34,6 +34,7 @@ void WildAnimal::Become(int kind, int id) {
     type = static_cast<eType>(kind);
     category = TypeToCategory(type);
     my_id = id;
+    object().name = LowerName(type);
     renderers = CharRenderers(object());
     animator = object().Get<Animator>();
     animator->SetController("Animation/wildanimal/" + LowerName(type));

@@ -1,0 +1,90 @@
+#include "world/map.h"
+
+#include "core/manager.h"
+#include "farm/facility.h"
+#include "farm/wild/small_animal.h"
+#include "support/game_test.h"
+#include "world/main_character.h"
+
+namespace bm {
+namespace {
+
+using enum MapPlace;
+
+TEST(MapGrids, AShortRouteGoesRowByRowThenAlongTheRowAndStaysAtItsTarget) {
+    int square = 7;
+    for (const int expected : {12, 17, 22, 23, 24, 24}) {
+        square = Map::GetShortRoute(square, 24, FIELD);
+        EXPECT_EQ(square, expected);
+    }
+    EXPECT_EQ(Map::GetShortRoute(0, 0, AIR), 0);
+}
+
+class MapTest : public GameTest {
+protected:
+    static Map& map() { return *Manager::instance->map; }
+    static std::vector<int> Reserved(MapPlace place) {
+        std::vector<int> reserved;
+        for (int square = 0; square < Map::SquareCount(place); ++square) {
+            if (map().IsReserved(square, place) && !Map::IsKeepOut(square, place)) reserved.push_back(square);
+        }
+        return reserved;
+    }
+};
+
+TEST_F(MapTest, AVisitorSentHomeOnItsWayInTurnsBackAndFreesItsRoute) {
+    Play("include saves/after_tutorial.save\nstart");
+    map().GoToFarm(WildAnimalType::WOLF_1, 0, true);
+    map().GoToFarm(WildAnimalType::WOODPECKER_1, 0, true);
+    game.Wait(0.6);
+    map().ReturnFromFarm(WildAnimalType::WOODPECKER_1, 0);
+    Play("until 1.2 gone **/woodpecker_1\nwait 2");
+    ASSERT_EQ(Reserved(W_ENTRY).size(), 1u);
+
+    map().ReturnFromFarm(WildAnimalType::WOLF_1, 0);
+    Play("until 5 gone **/wolf_1");
+    EXPECT_TRUE(Reserved(W_ENTRY).empty());
+    EXPECT_EQ(Reserved(FIELD), std::vector{Manager::instance->main->current_index});
+}
+
+TEST_F(MapTest, SaysWhetherAGuestWasThereToSendHome) {
+    Play("include saves/after_tutorial.save\nstart");
+    EXPECT_FALSE(map().ReturnFromFarm(CustomerType::CUSTOMER_1));
+    map().GoToFarm(CustomerType::CUSTOMER_1, 0, true);
+    EXPECT_TRUE(map().ReturnFromFarm(CustomerType::CUSTOMER_1));
+    EXPECT_FALSE(map().ReturnFromFarm(CustomerType::CUSTOMER_1));
+    EXPECT_TRUE(game.Until(3, [] { return Reserved(CUSTOMER).empty(); }));
+}
+
+TEST_F(MapTest, WalkersNeverShareASquareAndLeaveNoReservationBehind) {
+    Play("include saves/after_tutorial.save\nstart");
+    for (int id = 0; id < 4; ++id) map().GoToFarm(WildAnimalType::WOLF_1, id, false);
+    for (int turn = 0; turn < 50; ++turn) {
+        game.Wait(2.2);
+        ASSERT_EQ(Reserved(FIELD).size(), 5u);
+    }
+    for (int id = 0; id < 4; ++id) map().ReturnFromFarm(WildAnimalType::WOLF_1, id);
+    Play("until 25 gone **/wolf_1");
+    EXPECT_EQ(Reserved(FIELD).size(), 1u);
+}
+
+TEST_F(MapTest, BirdsAndSquirrelsPerchInATreeAndLeaveWhenItIsFelled) {
+    Play("include wild/woodland.save\nset FACILITY_TREE1 -1\nstart");
+    Facility& plot = *map().facility_list[0];
+    const auto perched = [&](TreePerch perch) {
+        const Ref<WildAnimal> animal = plot.tree_info.reserve[perch];
+        return animal && animal->state == Character::eState::FACILITY;
+    };
+    ASSERT_TRUE(game.Until(200, [&] { return perched(TreePerch::BIRD) && perched(TreePerch::SMALL); }));
+    const auto sitters = plot.tree_info.reserve;
+    for (const TreePerch perch : All<TreePerch>()) {
+        const Vec2 off = sitters[perch]->object().WorldPosition() - plot.GetTreePos(perch);
+        EXPECT_LT(std::hypot(off.x, off.y), 0.05f);
+    }
+
+    plot.FixDelFacility(plot.Tree());
+    EXPECT_TRUE(game.Until(15, [&] { return !sitters[TreePerch::BIRD] && !sitters[TreePerch::SMALL]; }));
+}
+
+}  // namespace
+}  // namespace bm
