@@ -72,15 +72,16 @@ std::optional<Rect> VisiblePart(const Area& area) {
     Rect part = area.WorldRect();
     const auto cut = [&](const Rect& to) { part = {glm::max(part.min, to.min), glm::min(part.max, to.max)}; };
     cut(MainCamera().View());
-    for (const Object* above = area.object().parent(); above; above = above->parent()) {
-        if (above->mask()) cut(above->mask()->WorldRect());
+    for (const Object* at = &area.object(); at->parent() && !at->escapes_masks; at = at->parent()) {
+        if (const Mask* mask = at->parent()->mask()) cut(mask->WorldRect());
     }
     if (part.Size().x <= 0 || part.Size().y <= 0) return {};
     return part;
 }
 
 bool IsMasked(const Object& object) {
-    return object.parent() && (object.parent()->mask() || IsMasked(*object.parent()));
+    return !object.escapes_masks && object.parent() &&
+           (object.parent()->mask() || IsMasked(*object.parent()));
 }
 
 /// A grid over a unit square around the origin, from the centre outwards.
