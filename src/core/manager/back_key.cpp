@@ -1,3 +1,4 @@
+#include "business/store_manager.h"
 #include "core/manager.h"
 #include "engine/app.h"
 #include "presentation/common/ticket_prompt.h"
@@ -20,6 +21,10 @@ bool Manager::CloseTopmost() {
     if (Prompt::CancelVideoPrompt()) return true;
     if (Common::TicketPrompt::instance) {
         Common::TicketPrompt::OnRemove();
+        return true;
+    }
+    if (store->store_inner) {
+        store->Close();
         return true;
     }
     return false;

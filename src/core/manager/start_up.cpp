@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "business/store_manager.h"
 #include "core/manager.h"
 #include "core/timer.h"
 #include "core/web_mediator.h"
@@ -57,6 +58,8 @@ void Manager::StartManagers() {
     main = object().Get<MainCharacter>("main_character");
     map = object().Get<Map>();
     map->Init();
+    store = object().Get<StoreManager>("StoreManager");
+    store->Init();
     wild = object().Get<WildAnimalManager>();
     wild->Init();
 }
