@@ -210,6 +210,8 @@ Prompt& Prompt::CreateVideoSugorokuPrompt(Object& parent, Vec2 pos, Callback cal
 Prompt& Prompt::CreateVideoStorePrompt(Vec2 pos, Callback call_ok, Callback call_cancel) {
     Prompt& prompt = CreateVideoPromptWithText(pos, call_ok, call_cancel);
     prompt.ShowReward(Reward::SALE);
+    for (const auto& coin : prompt.object().Child("bg/area/sale/coins").children())
+        coin->Get<SpriteRenderer>().sprite = SpriteManager::GetPromptCoinType(Data::farm_type);
     SetDescriptionText(prompt.object(), TextData::SALE_VIDEO);
     return prompt;
 }
