@@ -10,7 +10,6 @@
 #include "engine/draw/renderer.h"
 #include "farm/facility.h"
 #include "presentation/common/popups.h"
-#include "presentation/effect.h"
 #include "presentation/sound.h"
 #include "presentation/touch/touch_event.h"
 #include "world/worker.h"
@@ -151,15 +150,7 @@ void FarmAnimal::ReturnBase() {
     const Vec2 here = object().WorldPosition();
     Common::OccurGetHarvest(type, here + Vec2(0, 0.15f), Manager::instance->store->GetStorePos(),
                             GET_HARVEST_ORDER);
-
-    Data& data = Data::Current();
-    int exp = Price::ExpHarvest(type);
-    if (data.AddLevelCondCount(type)) {
-        Manager::sound->PlaySe(Sound::eSe::LEVELUP_SMALL);
-        Effect::LevelupSmall(data.Character(type).level, here + Vec2(0, 0.1f), object());
-        exp *= 2;
-    }
-    Effect::PayExp(exp, 1, here);
+    MainCharacter::EarnExp(type, Price::ExpHarvest(type), here, here + Vec2(0, 0.1f), object());
     facility->NotifyHarvest(*this);
 }
 

@@ -54,6 +54,9 @@ public:
     virtual void RegistHarvestQueue(const HarvestInfo& info);
     /// Drops the animal's harvest. If that is under way, its motion plays out.
     void DelHarvestQueue(const FarmAnimal& animal);
+    /// Counts a harvest and pays for it; double, and with a badge, if it raises its kind's level in the
+    /// album.
+    static void EarnExp(Data::Entry entry, int exp, Vec2 from, Vec2 badge_pos, Object& badge_parent);
 
     /// The story's pose near the office, until `FinishEvent`.
     void EventTutorialGrassCut();
@@ -121,7 +124,6 @@ private:
     bool CatchFish(Facility& facility);
     void Refuse(const HarvestInfo& info);
     static FishType Fishing();
-    void EarnExp(Data::Entry entry, int exp, Vec2 badge_pos, Object& badge_parent);
 
     bool success_fishing = false;
     int interval = 0;  ///< Refusals since the last one that was reported.

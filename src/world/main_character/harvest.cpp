@@ -105,7 +105,7 @@ bool MainCharacter::HarvestAnimal(Facility& facility, FarmAnimal& animal) {
     animal.ChangeSate(FarmAnimal::eState::_GET_1);
     Common::OccurGetHarvest(animal.type, object().WorldPosition() + PRODUCE_OFFSET, Shop().GetStorePos(),
                             PRODUCE_ORDER);
-    EarnExp(animal.type, Price::ExpHarvest(animal.type),
+    EarnExp(animal.type, Price::ExpHarvest(animal.type), object().WorldPosition(),
             animal.object().WorldPosition() + ANIMAL_BADGE_OFFSET, animal.object());
     return true;
 }
@@ -119,7 +119,8 @@ bool MainCharacter::CatchFish(Facility& facility) {
     const Vec2 landed = object().WorldPosition() + FISH_OFFSET;
     Common::OccurGetHarvest(fish, landed, Shop().GetStorePos(), PRODUCE_ORDER);
     if (!Data::Current().GetReg(fish)) Data::Current().SetReg(fish);
-    EarnExp(fish, Price::ExpHarvest(fish), landed + FISH_BADGE_OFFSET, facility.object());
+    EarnExp(fish, Price::ExpHarvest(fish), object().WorldPosition(), landed + FISH_BADGE_OFFSET,
+            facility.object());
     return true;
 }
 
@@ -132,15 +133,14 @@ FishType MainCharacter::Fishing() {
     return biting.empty() ? FishType::AYU_1 : Random::Pick(biting);
 }
 
-/// A harvest that raises its kind's level in the album is worth double.
-void MainCharacter::EarnExp(Data::Entry entry, int exp, Vec2 badge_pos, Object& badge_parent) {
+void MainCharacter::EarnExp(Data::Entry entry, int exp, Vec2 from, Vec2 badge_pos, Object& badge_parent) {
     Data& data = Data::Current();
     if (data.AddLevelCondCount(entry)) {
         Manager::sound->PlaySe(Sound::eSe::LEVELUP_SMALL);
         Effect::LevelupSmall(data.Character(entry).level, badge_pos, badge_parent);
         exp *= 2;
     }
-    Effect::PayExp(exp, 1, object().WorldPosition());
+    Effect::PayExp(exp, 1, from);
 }
 
 void MainCharacter::Refuse(const HarvestInfo& info) {
