@@ -17,6 +17,7 @@ constexpr std::array<Vec2, 2> BUILDER_SPOTS{{{-0.265f, -0.036f}, {0.24f, -0.036f
 constexpr int BAR_ORDER = 300;
 constexpr int COUNTDOWN_ORDER = 25000;
 constexpr Vec2 PROGRESS_POS{0, 0.17f};
+constexpr Vec2 COUNTDOWN_POS{0, -0.345f};  ///< From the bar, and clear of the construct icon.
 
 }  // namespace
 
@@ -48,7 +49,7 @@ void StoreManager::ShowNextTable() {
     table.RemoveIcon();
     expansion.ShowIcon(table.root());
     expansion.ShowBar(table.root(), table.GetOrderInLayer() + BAR_ORDER, PROGRESS_POS)
-        .SetTextVisibility(true, {0, -0.217f}, Common::TextWhiteTranslucentColor, COUNTDOWN_ORDER);
+        .SetTextVisibility(true, COUNTDOWN_POS, Common::TextWhiteTranslucentColor, COUNTDOWN_ORDER);
     expansion.OfferVideo(*store_inner, {-0.3f, table.root().position.y, -30});
 }
 
