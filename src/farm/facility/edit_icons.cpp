@@ -147,7 +147,13 @@ void Facility::CreateIcon(Pictures pictures, Object& parent, Vec2 pos, Condition
     Icon& icon = bubble.Get<Icon>();
     icon.Open(std::move(pictures),
               category == ConditionCategory::FARMANIMAL ? Icon::ePos::CENTER : Icon::ePos::UP);
+    bubble.Child("contents/plus").SetActive(category != ConditionCategory::CASHER);
     TouchEvent& touch = bubble.Get<TouchEvent>();
+    if (category == ConditionCategory::FACILITYITEM) {
+        // The planting spots lie closer together than full-sized bubbles could.
+        bubble.scale = {0.75f, 0.75f};
+        touch.ChangeColliderPos(0, 0.14f, 0.29f, 0.23f);
+    }
     touch.ClickDown.Add(this, [] { Manager::sound->ClickSound(); });
     touch.ClickUp.Add(this, std::move(tapped));
     icon_list.push_back({icon, touch, category});

@@ -1,0 +1,149 @@
+#include "farm/facility.h"
+
+#include <gmock/gmock.h>
+
+#include "core/manager.h"
+#include "engine/draw/renderer.h"
+#include "engine/scene/object.h"
+#include "farm/casher.h"
+#include "farm/farm_animal.h"
+#include "presentation/touch/touch_event.h"
+#include "support/game_test.h"
+#include "world/map.h"
+
+namespace bm {
+namespace {
+
+using enum FarmAnimalType;
+using testing::ElementsAre;
+
+class FacilityTest : public GameTest {
+protected:
+    FacilityTest() {
+        Play(R"(include plots/stable.save
+                set FACILITY_STATE0 4
+                set FACILITY_TYPE0 0)");
+    }
+
+    static Facility& Plot(int id) { return *Manager::instance->map->facility_list.at(id); }
+
+    static void Order(FarmAnimalType kind, int slot) {
+        Plot(0).select_index = slot;
+        Plot(0).FixAnimal(kind);
+    }
+
+    /// Puts one plot into the edit mode, whose own screens stay shut.
+    static void Edit(Facility& plot) {
+        Object& mode = SceneRoot().AddChild("casher");
+        mode.SetActive(false);
+        plot.Shoping(static_cast<Casher&>(mode.Attach(std::make_unique<Casher>())));
+    }
+
+    static int IconCount(Facility& plot) {
+        return std::ranges::count(plot.object().children(), "icon(Clone)", &Object::name);
+    }
+};
+
+TEST_F(FacilityTest, ASecondAnimalMustSuitTheFirstEvenWhileThatIsOnItsWay) {
+    Play("start");
+    EXPECT_EQ(Facility::CreateAnimalList(FacilityPrefix::POULTRY).back(), TURKEY_1);
+    EXPECT_THAT(Facility::CreateSelectAnimalList(FarmAnimalPrefix::TURKEY),
+                testing::AllOf(testing::SizeIs(9), testing::Contains(CHICKEN_8)));
+    Order(PIG_2, 1);
+    Plot(0).select_index = 0;
+    EXPECT_THAT(Plot(0).GetAnimalList(), ElementsAre(PIG_1, PIG_2, PIG_3, PIG_4, PIG_5, PIG_6, PIG_7, PIG_8));
+}
+
+TEST_F(FacilityTest, AnAnimalIsSavedAndPaidForOnlyWhenItsBusArrives) {
+    Play("set COIN 1000\nstart");
+    Order(SHEEP_1, 0);
+    Play("wait 3\nquit\nstart\nexpect COIN == 1000\nexpect gone **/facility0/farmanimal*");
+
+    Order(SHEEP_1, 0);
+    Play("wait 1");
+    Order(SHEEP_1, 1);
+    Play(R"(until 2.4 FACILITY_FARM_ANIMAL00 == 0
+            expect FACILITY_FARM_ANIMAL10 == 0
+            expect FACILITY_GIVE_GRASS10 == 2
+            expect COIN < 1000
+            until 3 gone Manager/bus*)");
+}
+
+TEST_F(FacilityTest, AHungryHorseAsksOnceForGrassAndIsReadyAfterThree) {
+    Play("set FACILITY_GIVE_GRASS01 0\nstart");
+    Facility& stable = Plot(1);
+    FarmAnimal& horse = *stable.animal_info.animals[0];
+    const Renderer& thought = horse.object().Get<SpriteRenderer>("hat");
+    stable.GiveGrass(0, false, false);
+    stable.GiveGrass(0, false, false);
+    Play("expect shown **/facility1/**/give_grass*");
+    EXPECT_FALSE(thought.enabled);
+
+    stable.GiveGrass(0, true, false);
+    Play("expect FACILITY_GIVE_GRASS01 == 0\nuntil 2 FACILITY_GIVE_GRASS01 == 1");
+    Play("expect gone **/facility1/**/give_grass*\nexpect heard EAT");
+    EXPECT_TRUE(thought.enabled);
+    stable.GiveGrass(0, true, true);
+    EXPECT_TRUE(stable.IsHungry(0));
+    stable.GiveGrass(0, true, true);
+    EXPECT_FALSE(stable.IsHungry(0));
+    EXPECT_EQ(horse.state, FarmAnimalState::_STAY_1);
+}
+
+TEST_F(FacilityTest, AnAnimalReleasedInMidHarvestStaysOutOfReachAndLeaves) {
+    Play(R"(set FACILITY_FARM_ANIMAL00 0
+            set FACILITY_GIVE_GRASS00 2
+            start
+            tap **/facility0/farmanimal*)");
+    Plot(0).FixDelAnimal();
+    Play("wait 1.2");
+    Edit(Plot(0));
+    EXPECT_EQ(Plot(0).GetIconInfo(ConditionCategory::CASHER), nullptr);
+    Play("until 1 FACILITY_FARM_ANIMAL00 == -1\nuntil 5 COIN >= 190");
+}
+
+TEST_F(FacilityTest, ARacingHorseCannotBeReleasedAndNoRaceStartsInTheEditMode) {
+    Play("start\ntap 0.705 0.83");
+    Facility& stable = Plot(1);
+    Edit(stable);
+    EXPECT_EQ(IconCount(stable), 1);
+    EXPECT_FALSE(stable.HarvestAnimal(*stable.animal_info.animals[1], *stable.main));
+    Play("until 8 FACILITY_GIVE_GRASS01 == 0");
+    stable.RestartShoping();
+    EXPECT_EQ(IconCount(stable), 2);
+}
+
+TEST_F(FacilityTest, AMownPlotStaysEmptyWhileItIsEditedAndItsDropOutlivesTheTufts) {
+    Play(R"(set FIRST_COIN 0
+            set FACILITY_ENABLE2 1
+            start
+            drag -1.09 0.38 -0.61 0.38
+            drag -1.09 0.16 -0.61 0.16
+            wait 4)");
+    Facility& plot = Plot(2);
+    Edit(plot);
+    Play("wait 10");
+    EXPECT_EQ(plot.State(), FacilityState::EMPTY);
+    EXPECT_NE(plot.GetIconInfo(ConditionCategory::FACILITY), nullptr);
+    plot.FixFacility(FacilityType::GRAZE_1);
+    plot.FinishShoping();
+    Play("tap **/map_coin_exp*\nuntil 5 COIN > 180");
+}
+
+TEST_F(FacilityTest, ARiverPulledDownDuringACatchGetsNoCoolDown) {
+    Play("set FACILITY_TYPE0 3\nstart\ntap **/facility0");
+    Plot(0).FixDelFacility(FacilityType::RIVER_1);
+    Play("wait 4\nexpect FACILITY_TIME00 == 0\nexpect not tappable **/facility0");
+}
+
+TEST_F(FacilityTest, ShadowsFallOnThePensFloor) {
+    Play(
+        "set FACILITY_ENABLE8 1\nset FACILITY_STATE8 4\nset FACILITY_TYPE8 0\nset FACILITY_FARM_ANIMAL08 "
+        "0\nstart");
+    Object& plot = Plot(8).object();
+    EXPECT_LT(plot.Get<SpriteRenderer>("facility_graze_1(Clone)/contents/floor").order,
+              plot.Get<SpriteRenderer>("farmanimal(Clone)/shadow").order);
+}
+
+}  // namespace
+}  // namespace bm
