@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/kinds/customer.h"
+#include "world/figure/styles.h"
 #include "world/visitor.h"
 
 namespace bm {
@@ -9,6 +10,12 @@ namespace bm {
 class Customer final : public Visitor, public CustomerCatalogue {
 public:
     eType type = eType::NONE;
+
+    void Initialize(int kind, int /*room*/) override {
+        type = static_cast<eType>(kind);
+        Dress(CUSTOMER_STYLES.at(kind));
+        PlayTurnAnimation();
+    }
 
 private:
     Way WayOf(int /*kind*/) const override { return GUEST_WAY; }

@@ -69,7 +69,7 @@ TEST_F(MapTest, WalkersNeverShareASquareAndLeaveNoReservationBehind) {
 }
 
 TEST_F(MapTest, BirdsAndSquirrelsPerchInATreeAndLeaveWhenItIsFelled) {
-    Play("include wild/woodland.save\nset FACILITY_TREE1 -1\nstart");
+    Play("include wild/woodland.save\nset FACILITY_TREE1 -1\nset FACILITY_TREE_PLANT1 -1\nstart");
     Facility& plot = *map().facility_list[0];
     const auto perched = [&](TreePerch perch) {
         const Ref<WildAnimal> animal = plot.tree_info.reserve[perch];
@@ -77,10 +77,10 @@ TEST_F(MapTest, BirdsAndSquirrelsPerchInATreeAndLeaveWhenItIsFelled) {
     };
     ASSERT_TRUE(game.Until(200, [&] { return perched(TreePerch::BIRD) && perched(TreePerch::SMALL); }));
     const auto sitters = plot.tree_info.reserve;
-    for (const TreePerch perch : All<TreePerch>()) {
-        const Vec2 off = sitters[perch]->object().WorldPosition() - plot.GetTreePos(perch);
-        EXPECT_LT(std::hypot(off.x, off.y), 0.05f);
-    }
+    game.Wait(0.25);
+    const Rect crown = Rect::Around(plot.tree_info.obj->WorldPosition() + Vec2(0, 0.2f), {0.3f, 0.2f});
+    for (const Ref<WildAnimal>& sitter : sitters)
+        EXPECT_TRUE(crown.Contains(sitter->object().WorldPosition()));
 
     plot.FixDelFacility(plot.Tree());
     EXPECT_TRUE(game.Until(15, [&] { return !sitters[TreePerch::BIRD] && !sitters[TreePerch::SMALL]; }));

@@ -14,6 +14,8 @@ constexpr float STEP_TIME = 0.25f;
 constexpr int FLIGHTS_BEFORE_PERCHING = 3;
 constexpr int PERCHED_STEPS_MIN = 16;
 constexpr int STEPS_PER_SONG = 35;
+/// From the foot of the trunk up into the crown, on the side that the bird and the hive leave free.
+constexpr Vec2 CLIMB{-0.07f, 0.19f};
 
 }  // namespace
 
@@ -44,11 +46,11 @@ void SmallAnimal::ReturnBase() {
 Vec2 SmallAnimal::Roam() {
     if (state == eState::FACILITY) {
         SelectNextFacilityAction();
-        return StepTo(current_index, place);
+        return Rest();
     }
     if (IsInTree()) {
         state = eState::FACILITY;
-        return StepTo(current_index, place);
+        return Rest();
     }
     if (destination == DEST_NON || destination == current_index) {
         SelectNextFieldAction();
@@ -56,6 +58,12 @@ Vec2 SmallAnimal::Roam() {
         Sing();
     }
     return ForcedMoveInField(place);
+}
+
+Vec2 SmallAnimal::Rest() {
+    const Vec2 square = StepTo(current_index, place);
+    if (IsBird() || !IsInTree()) return square;
+    return square + CLIMB * Vec2(map().facility_list[tree]->Inward(), 1);
 }
 
 void SmallAnimal::SelectNextFieldAction() {

@@ -30,6 +30,7 @@ private:
     void OnMoveComplete() override;
 
     bool IsInTree() const { return tree != NO_TREE && current_index == destination; }
+    Vec2 Rest();
     void SelectNextFieldAction();
     void SelectNextFacilityAction();
     void Sing() const;

@@ -11,8 +11,7 @@ namespace bm {
 namespace {
 
 void PlayHammer() {
-    // A saved build is taken up again before the story has started.
-    if (Manager::events && Manager::events->state == StoryState::ENDING) return;
+    if (Manager::events->state == StoryState::ENDING) return;
     Manager::sound->PlaySe(Sound::eSe::CONSTRUCT);
 }
 
