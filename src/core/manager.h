@@ -65,6 +65,9 @@ public:
     /// gone by then. The call is ignored while a video plays.
     void PlayVideo(Callback completed, Callback failed);
 
+    /// Pays this farm what it is owed, saves, and loads the other.
+    void ChangeFarm(FarmType farm);
+
     // The bridge's answers.
     void videoAdLoaded();
     void videoAdFailedToLoad();

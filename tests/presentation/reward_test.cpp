@@ -1,3 +1,4 @@
+#include "business/store_manager.h"
 #include "core/loading_manager.h"
 #include "core/price.h"
 #include "presentation/common/popups.h"
@@ -11,6 +12,7 @@ using RewardTest = HudTest;
 
 TEST_F(RewardTest, CoinsAreCreditedOnArrivalAfterTheCallbackAndThenCountedUp) {
     Start();
+    Manager::instance->store->sale_play = true;
     data().reservation_sale_harvest = 3;
     int seen = 0;
     Effect::Coin(1234, 3, {0, -2}).AddFinishCallback([&] { seen = data().coin; });
@@ -56,6 +58,15 @@ TEST_F(RewardTest, WhatIsOwedIsPaidOnceWhenTheGameIsLeft) {
         EXPECT_EQ(data().exp, exp);
         EXPECT_EQ(callbacks, 1);
     }
+}
+
+TEST_F(RewardTest, AFarmSwitchPaysTheFarmThatEarnedIt) {
+    Start();
+    Effect::PayCoins(70, 3, {0, 0});
+    Manager::instance->ChangeFarm(FarmType::RESORT);
+    Play("wait 4\nexpect COIN == 250");
+    EXPECT_EQ(Data::farm_type, FarmType::RESORT);
+    EXPECT_EQ(data().coin, Data::coin_init_value[FarmType::RESORT]);
 }
 
 TEST_F(RewardTest, APickUpPaysWhenTouchedAndNothingWhenItExpires) {
