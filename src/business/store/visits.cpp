@@ -1,6 +1,6 @@
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "business/store_customer.h"
 #include "business/store_manager.h"
@@ -79,7 +79,7 @@ void StoreManager::CatchUp(std::int64_t visits) {
 }
 
 void StoreManager::SendShopper() {
-    Instantiate(fmt::format("Prefab/farm_{}/store_customer", Index(Data::farm_type)), *object().parent())
+    Instantiate(Utils::FarmPrefab("store_customer"), *object().parent())
         .Get<StoreCustomer>()
         .Run(*this, store_exterior->WorldPosition().x, GetOrderInLayer());
     if (run_custmer_start > 0) --run_custmer_start;
