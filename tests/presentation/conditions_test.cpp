@@ -40,5 +40,20 @@ TEST_F(ConditionsTest, APoultryHouseHasRoomForTwoChicks) {
     EXPECT_FALSE(Comes(WildAnimalType::CHICK_1));
 }
 
+using SnapshotTest = HudTest;
+
+TEST_F(SnapshotTest, OnlyActivePlotsCountAndEveryGradeAsTheFirst) {
+    Start(R"(set FACILITY_STATE0 4
+             set FACILITY_TYPE0 4
+             set FACILITY_FARM_ANIMAL00 0
+             set FACILITY_FARM_ANIMAL10 0
+             set FACILITY_STATE1 3
+             set FACILITY_TYPE1 3)");
+    const Common::ConditionCompare farm = Common::GetCompareData();
+    EXPECT_EQ(farm.facility_count[FacilityType::GRAZE_1], 1);
+    EXPECT_EQ(farm.facility_count[FacilityType::RIVER_1], 0);
+    EXPECT_EQ(farm.animal_count[FarmAnimalType::SHEEP_1], 2);
+}
+
 }  // namespace
 }  // namespace bm
