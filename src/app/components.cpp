@@ -4,6 +4,7 @@
 #include "business/store_manager.h"
 #include "core/loading_manager.h"
 #include "core/manager.h"
+#include "core/review_manager.h"
 #include "core/timer.h"
 #include "engine/scene/builder.h"
 #include "farm/facility.h"
@@ -20,7 +21,13 @@
 #include "presentation/touch/contents_scroller.h"
 #include "presentation/touch/touch_event_rect.h"
 #include "presentation/touch/touch_manager.h"
+#include "story/album.h"
+#include "story/album/entry.h"
+#include "story/album/pop_up.h"
 #include "story/event.h"
+#include "story/menu.h"
+#include "story/menu/granpa.h"
+#include "story/office_manager.h"
 #include "world/figure/anim_event.h"
 #include "world/figure/parts_controller.h"
 #include "world/main_character.h"
@@ -36,6 +43,7 @@ ComponentRegistry Register() {
     all.Add<DateManager>("DateManager");
     all.Add<LoadingManager>("LoadingManager");
     all.Add<Manager>("Manager");
+    all.Add<ReviewManager>("ReviewManager");
     all.Add<Timer>("Timer");
 
     // Presentation
@@ -68,7 +76,13 @@ ComponentRegistry Register() {
 
     // Story
     all.Add<LevelUpEvent>("LevelUpEvent");
+    all.Add<Album>("Album");
+    all.Add<AlbumEntry>("AlbumEntry");
+    all.Add<AlbumPopUp>("AlbumPopUp");
     all.Add<Event>("Event");
+    all.Add<Granpa>("Granpa");
+    all.Add<Menu>("Menu");
+    all.Add<OfficeManager>("OfficeManager");
 
     // Dice board
 

@@ -45,6 +45,12 @@ inline const Sprite* GetTicketPromptIcon(TicketType type) { return At("ticket_pr
 inline const Sprite* GetSugorokuMass(SquareType type) { return At("sugoroku_mass", type); }
 inline const Sprite* GetHotelStar(int position) { return At("hotel_star", position); }
 
+inline const Sprite* GetMenuRoom(FarmType farm) { return At("menu_room", farm); }
+/// The way from this farm to the other.
+inline const Sprite* GetMenuJourney(FarmType farm) { return At("menu_journey", farm); }
+inline const Sprite* GetMenuVolume(bool on) { return At("volume_sprite", on ? 1 : 0); }
+
+inline const Sprite* GetAlbumCover(FarmType farm) { return At("album_cover", farm); }
 inline const Sprite* GetCondLevelUpHarvest(Collection collection) {
     return At("cond_levelup_sprite", collection);
 }

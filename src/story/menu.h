@@ -8,7 +8,6 @@ namespace bm {
 
 class Album;
 class Casher;
-struct Sprite;
 class TouchEvent;
 class TouchManager;
 
@@ -46,14 +45,11 @@ public:
     static bool ChkReview();
     static void SetReviewPopUp();
 
-    void Configure(const Node& node) override;
-
 private:
     Object& Button(eCATEGORY category) const;
     void SetButtons();
     void SetLevelButton(eCATEGORY category, bool open, int need_level, Callback release);
     void SetLinkButton(eCATEGORY category, bool has_address, Callback release);
-    void SetConsentIcon();
     void SetNewIcon();
     void ResetButton();
     void ChangeVolumeImage();
@@ -62,8 +58,6 @@ private:
     void TouchWorker();
     void TouchVolume();
     void TouchFarm();
-
-    std::array<const Sprite*, 2> volume_sprite{};  ///< Off, on.
 };
 
 }  // namespace bm

@@ -1,9 +1,12 @@
 #include "business/store_manager.h"
 #include "core/manager.h"
+#include "core/review_manager.h"
 #include "engine/app.h"
 #include "presentation/common/ticket_prompt.h"
 #include "presentation/prompt.h"
 #include "story/event.h"
+#include "story/menu.h"
+#include "story/office_manager.h"
 
 namespace bm {
 
@@ -19,6 +22,14 @@ void Manager::BackKey() {
 /// the silo, the dice board, the hotel and the shop. False if none is open.
 bool Manager::CloseTopmost() {
     if (Prompt::CancelVideoPrompt()) return true;
+    if (office->menu) {
+        office->menu->BackKey();
+        return true;
+    }
+    if (ReviewManager::review_popup) {
+        ReviewManager::DeleteReviewPopUp();
+        return true;
+    }
     if (Common::TicketPrompt::instance) {
         Common::TicketPrompt::OnRemove();
         return true;

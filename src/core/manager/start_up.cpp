@@ -8,11 +8,14 @@
 #include "engine/draw/renderer.h"
 #include "engine/scene/camera.h"
 #include "farm/wild/wild_animal_manager.h"
+#include "presentation/common/button.h"
 #include "presentation/fix_ui.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_manager.h"
 #include "presentation/touch/touch_event.h"
 #include "story/event.h"
+#include "story/link_event.h"
+#include "story/office_manager.h"
 #include "world/main_character.h"
 #include "world/map.h"
 
@@ -50,6 +53,7 @@ void Manager::StartServices() {
     object().Get<Timer>().Init();
     sound = SceneRoot().Get<Sound>("BGM");
     sound->Init();
+    office = object().Get<OfficeManager>("OfficeManager");
 }
 
 /// The order matters: the map, the appearance conditions, the office, the shop, the hotel, the wild animals,
@@ -71,8 +75,12 @@ void Manager::SetScenery() {
     ui.Get<SpriteRenderer>("CoinManager/coin").sprite = SpriteManager::GetUiCoinSprite(Data::farm_type);
     ui.Get<SpriteRenderer>("LevelManager/image").sprite = SpriteManager::GetUiLevelSprite(Data::farm_type);
 
-    TouchEvent& home = Instantiate(FarmTemplate("home"), object().Child("OfficeManager")).Get<TouchEvent>();
+    TouchEvent& home = Instantiate(FarmTemplate("home"), office->object()).Get<TouchEvent>();
     home.ClickDown.Add(this, [] { sound->ClickSound(); });
+    home.ClickUp.Add(this, [] { office->TouchOffice(); });
+
+    Object& camera = SceneRoot().Child("UI/camera/camera_image");
+    Common::BindButton(camera, this, SoundEffect::NONE, [this] { LinkEvent::DoTweet(this); });
 }
 
 void Manager::BeginPlay() {

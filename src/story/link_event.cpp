@@ -1,0 +1,77 @@
+#include "story/link_event.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/build_settings.h"
+#include "core/data/data.h"
+#include "core/web_mediator.h"
+#include "engine/app.h"
+#include "engine/log.h"
+#include "engine/routine.h"
+#include "platform/host.h"
+
+namespace bm::LinkEvent {
+namespace {
+
+constexpr std::array<std::string_view, 3> SCHEMES{"http://", "https://", "market://"};
+
+/// Lives exactly as long as the share routine, even one that a scene load cuts short.
+Ref<Entity> m_ImageSaving;
+
+Routine Share() {
+    Entity preparing;
+    m_ImageSaving = preparing;
+
+    platform::Host& host = App::Host();
+    std::filesystem::path image = host.DataFolder() / "screenshot.png";
+    std::error_code stuck;
+    std::filesystem::remove(image, stuck);
+    co_await NextFrame();
+    co_await NextFrame();
+    if (stuck || !host.CaptureScreen(image)) image.clear();
+
+    const std::string text = GetTweetStr();
+    if (WebMediator::HasNativeSide()) host.Share(text, image);
+}
+
+std::string ShareText(Language lang) {
+    using namespace BuildSettings;
+    constexpr std::string_view FORM = "{}\niOS: {} \nAndroid: {}";
+    switch (lang) {
+        case Language::JP: return fmt::format(FORM, "[ブリンドルムーア] ", IOS_PAGE_URL_JP, ANDROID_PAGE_URL_JP);
+        case Language::EN: return fmt::format(FORM, "Brindlemoor", IOS_PAGE_URL, ANDROID_PAGE_URL);
+        default: return "";
+    }
+}
+
+}  // namespace
+
+bool CanOpen(std::string_view address) {
+    return std::ranges::any_of(SCHEMES, [=](std::string_view scheme) { return address.starts_with(scheme); });
+}
+
+void Open(std::string_view address) {
+    if (CanOpen(address)) App::Host().OpenUrl(address);
+}
+
+void GoTodApps() { Open(BuildSettings::STORE_SITE_URL); }
+void GoToSns() { Open(BuildSettings::SOCIAL_PAGE_URL); }
+void GoToPrivacyPolicy() { Open(WebMediator::GetPrivacyPolicy()); }
+
+void PushedRecommend() {
+    Open(fmt::format("{}{}", BuildSettings::ANDROID_DETAILS_URL, BuildSettings::OTHER_APP_ID));
+}
+
+void DoTweet(Owner owner) {
+    if (!m_ImageSaving) StartRoutine(owner, Share());
+}
+
+std::string GetTweetStr() {
+    std::string text = ShareText(Data::Current().lang);
+    LogDebug(text);
+    return text;
+}
+
+}  // namespace bm::LinkEvent
