@@ -17,6 +17,8 @@ public:
     void Init();
     /// Cancels the prompt, steps out of a list, or leaves the mode.
     void BackKey();
+    /// The tutorial holds the open list still.
+    void SetEnabledContentsScroller(bool enabled);
 
     // What the plots' icons ask for.
     void OpenFacility(Facility& plot);

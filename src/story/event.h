@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "core/kinds/game.h"
@@ -14,7 +13,6 @@ namespace bm {
 
 class Animation;
 class Animator;
-class Facility;
 class PartsController;
 class SpriteRenderer;
 class Storyboard;
@@ -44,7 +42,9 @@ public:
     static void ChangeFarm(FarmType farm);
 
 private:
-    enum class eGranpaWaitState { CLOCK, CLOCK_OFF, PRESENT, PRESENT_OFF };
+    // Where the two stand while they talk.
+    static constexpr Vec2 FIGURE_MARK{0, 0.26f};
+    static constexpr float GRANPA_MARK_Y = 0.6f;
 
     /// A figure that stands in for the farmer.
     struct Main {
@@ -59,16 +59,13 @@ private:
     Main SetMain(MainType type, Object& parent);
     Storyboard BeginScene(eState scene, FigureMotion entrance);
     Storyboard BeginHomecoming(eState scene);
+    void CloseHomecoming(Storyboard story);
     Storyboard NewStoryboard();
     Object& CreateBalloon(std::string_view path);
-    void CreateHollowedCamera(Vec2 focus_pos);
-    void CreateSkip();
-    void Skip();
-    void ReleaseSkip();
-    void CloseScene(Storyboard story);
+    void CreateHollowedCamera();
     void CloseIris(Storyboard story);
-    void ClearStage();
-    void ResumePlay();
+    void CreateSkip();
+    void EndStory();
 
     // character_select.cpp
     Main SetSelectMain(MainType type, Object& parent);
@@ -83,15 +80,14 @@ private:
     bool OnTutorialCommon(Ref<Object> target, eState next);
     void PointAtEditButton(eState next);
     void OnTutorialGrassCut();
-    void OnTutorialConstruct(float frame_time);
+    void OnTutorialConstruct();
     void OnTutorialFixConstruct();
     void OnTutorialAnimalCome();
     void OnTutorialHarvest();
     void OnTutorialStore();
-    void OnTutorialLast(float frame_time);
+    void OnTutorialLast();
     void OnOpeningFinish();
-    void WaitFor(eGranpaWaitState next, float seconds);
-    void Think(std::string_view bubble);
+    void Think(std::string_view bubble, std::string_view pose);
 
     // notice.cpp
     void CreateTutorialNotice(eState step);
@@ -108,7 +104,7 @@ private:
     // The stage.
     Main main;
     Ref<Animator> granpa;
-    Sequence seq;  ///< The running scene, which the skip button hurries.
+    Sequence seq;  ///< The running scene, or the timed part of a tutorial step.
     Ref<Object> HollowedCamera;
     Ref<Object> sphare;  ///< The iris's hole.
     Ref<SpriteRenderer> skip;
@@ -117,8 +113,6 @@ private:
     Ref<Animation> notice;
     Sequence notice_seq;
     Ref<Animation> feels;
-    eGranpaWaitState granpa_wait_state = eGranpaWaitState::CLOCK;
-    float time_left = 0;  ///< Of a timed step, in frame time.
     int current_coin = 0;
 };
 

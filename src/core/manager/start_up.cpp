@@ -50,6 +50,7 @@ void Manager::Awake() {
 void Manager::StartServices() {
     SceneRoot().Get<FixUI>("Main Camera").Init();
     events = object().Get<Event>();
+    events->Init();
     object().Get<Timer>().Init();
     sound = SceneRoot().Get<Sound>("BGM");
     sound->Init();
