@@ -29,7 +29,8 @@ eventually() {
 start_display() {
     Xvfb -displayfd 3 -screen 0 1024x800x24 -noreset 3>display 2>/dev/null &
     eventually test -s display
-    export DISPLAY=":$(<display)"
+    DISPLAY=:$(<display)
+    export DISPLAY
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Brindlemoor$'); }
