@@ -91,6 +91,8 @@ void Manager::BeginPlay() {
             data.SetAlbumDisp(shown ? CharacterData::SHOWN : CharacterData::HIDDEN, collection,
                               FarmType::NORMAL);
         }
+    } else if (!data.first_coin) {
+        events->SetKeepOutGrassCut();
     }
     sound->PlayBgm(Music::FIELD);
 }

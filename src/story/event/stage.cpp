@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "business/store_manager.h"
+#include "core/debt.h"
 #include "core/loading_manager.h"
 #include "core/manager.h"
 #include "core/utils.h"
@@ -42,12 +43,13 @@ void Event::Init() {
 }
 
 void Event::ChangeFarm(FarmType farm) {
-    Data::farm_type = farm;
+    Debt::SettleAll();
     Data::Current().SetFarmType(farm);
-    LoadingManager::SetNextScene(LoadingManager::eScene::LOAD);
+    LoadingManager::SetNextScene(LoadingManager::eScene::GAME);
 }
 
-/// Shows only the farm's land and buildings, and whatever else is put on the layer. They stay on it afterwards.
+/// Shows only the farm's land and buildings, and whatever else is put on the layer. They stay on it
+/// afterwards.
 void Event::SetLayer(Layer layer) {
     const Manager& root = *Manager::instance;
     for (const Ref<Facility>& plot : root.map->facility_list) {
@@ -152,7 +154,8 @@ void Event::CreateSkip() {
     };
     TouchEventRect& touch = button.Get<TouchEventRect>();
     touch.SetCamera(MainCamera());
-    for (Signal* held : {&touch.ClickDown, &touch.ClickMove}) held->Add(skip, hurry(SKIP_SPEED, SKIP_HELD_COLOR));
+    for (Signal* held : {&touch.ClickDown, &touch.ClickMove})
+        held->Add(skip, hurry(SKIP_SPEED, SKIP_HELD_COLOR));
     for (Signal* let_go : {&touch.ClickUp, &touch.ClickCancel}) let_go->Add(skip, hurry(1, WHITE));
 }
 

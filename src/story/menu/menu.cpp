@@ -2,7 +2,6 @@
 
 #include "business/store_manager.h"
 #include "core/debt.h"
-#include "core/loading_manager.h"
 #include "core/manager.h"
 #include "engine/draw/renderer.h"
 #include "farm/casher.h"
@@ -27,7 +26,8 @@ Object& OpenScreen(std::string_view prefab) { return Instantiate(prefab, Manager
 void Menu::Init() {
     menu_flag = eMENU::MENU;
     object().Get<SpriteRenderer>("room").sprite = SpriteManager::GetMenuRoom(Data::farm_type);
-    Button(eCATEGORY::FARM).Get<SpriteRenderer>("contents/picture").sprite = SpriteManager::GetMenuJourney(Data::farm_type);
+    Button(eCATEGORY::FARM).Get<SpriteRenderer>("contents/picture").sprite =
+        SpriteManager::GetMenuJourney(Data::farm_type);
     ChangeVolumeImage();
     SetButtons();
     Manager::sound->SetVolumeBgm(MUSIC_VOLUME);
@@ -72,8 +72,7 @@ void Menu::TouchFarm() {
     Progress::SetElapseTime();
 
     if (manager.data.resort_event) {
-        manager.data.SetFarmType(Data::farm_type == FarmType::NORMAL ? FarmType::RESORT : FarmType::NORMAL);
-        LoadingManager::SetNextScene(LoadingManager::eScene::GAME);
+        Event::ChangeFarm(Data::farm_type == FarmType::NORMAL ? FarmType::RESORT : FarmType::NORMAL);
     } else {
         CloseMenu(true);
         Manager::events->OpenResort();
