@@ -163,8 +163,9 @@ void Progress::CountDown(int remaining) {
 }
 
 void Progress::SetReminderTimeText() {
-    if (loop.reminder < loop.sec)
-        text_mesh->SetText(fmt::format("{:02}:{:02}", loop.reminder / 60, loop.reminder % 60));
+    if (loop.reminder >= loop.sec) return;
+    text_mesh->SetText(fmt::format("{:02}:{:02}", loop.reminder / 60, loop.reminder % 60));
+    text_mesh->object().Child("plate").SetActive(true);
 }
 
 void Progress::Fill(float level) {
