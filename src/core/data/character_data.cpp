@@ -102,7 +102,7 @@ int Data::GetAlbumDisp(Collection collection, FarmType album) const {
 }
 
 void Data::SetAlbumDisp(int state, Collection collection, FarmType album) {
-    saved::Set(character_data[collection].album, key::ALBUM_DISP.Of(album, collection), state);
+    saved::Write(key::ALBUM_DISP.Of(album, collection), state);
 }
 
 }  // namespace bm

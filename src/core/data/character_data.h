@@ -10,7 +10,7 @@ namespace bm {
 struct CharacterData {
     using eType = Collection;
 
-    /// The values of `album`.
+    /// The states of a collection's section in the album.
     static constexpr int NEWLY_SHOWN = -1, HIDDEN = 0, SHOWN = 1;
 
     struct Contents {
@@ -22,7 +22,6 @@ struct CharacterData {
     };
 
     std::vector<Contents> contents;  ///< By the number of the kind.
-    int album = HIDDEN;              ///< The state of its tab in the album that is open; not loaded.
 
     void Init(Collection collection);
 };

@@ -167,7 +167,7 @@ public:
     void SetWatchedVideo(Entry entry, bool watched);
     /// Counts a harvest, catch, heart or stay. True if that raised the character's level.
     bool AddLevelCondCount(Entry entry);
-    /// The state of a collection's tab in either farm's album, as `CharacterData::album` has it.
+    /// Whether either farm's album shows a collection: `CharacterData::SHOWN` or one of its siblings.
     int GetAlbumDisp(Collection collection, FarmType album) const;
     void SetAlbumDisp(int state, Collection collection, FarmType album);
 

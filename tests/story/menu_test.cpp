@@ -1,0 +1,120 @@
+#include "story/menu.h"
+
+#include "core/manager.h"
+#include "engine/draw/renderer.h"
+#include "engine/scene/camera.h"
+#include "presentation/touch/touch_event.h"
+#include "story/office_manager.h"
+#include "support/game_test.h"
+
+namespace bm {
+namespace {
+
+class MenuTest : public GameTest {
+protected:
+    MenuTest() { Play("include saves/after_tutorial.save\nstart"); }
+
+    static void MeetEveryone() {
+        for (CharacterData& collection : Data::Current().character_data) {
+            for (CharacterData::Contents& character : collection.contents) {
+                character.reg = true;
+            }
+        }
+    }
+
+    /// Every entry of the open album, scrolled into view or not.
+    void OpenEveryPopUp() {
+        game.Wait(1.5);
+        const Rect view = MainCamera().View();
+        for (const Ref<Object>& entry : game.Find("**/chracter_*")) {
+            entry->Get<TouchEvent>().ClickDown.Raise();
+            entry->Get<TouchEvent>().ClickUp.Raise();
+            game.Wait(0.2);
+            const Object& panel = *game.Find("**/album_cond*/bg").at(0);
+            const Rect shown = panel.WorldTransform().Apply(panel.Get<SpriteRenderer>().LocalBounds());
+            EXPECT_TRUE(view.Contains(shown.min) && view.Contains(shown.max)) << entry->Path();
+            EXPECT_NE(panel.parent()->Get<SpriteRenderer>("icon0").sprite, nullptr) << entry->Path();
+            ++pop_ups;
+            game.Back();
+        }
+    }
+
+    int pop_ups = 0;
+};
+
+TEST_F(MenuTest, EveryCharacterHasAPopUpThatFitsTheScreen) {
+    MeetEveryone();
+    for (const Collection kind : All<Collection>()) {
+        Data::Current().SetAlbumDisp(CharacterData::SHOWN, kind, FarmType::NORMAL);
+    }
+    Play("tap **/home_*");
+    Manager::office->menu->TouchAlbum(FarmType::RESORT);
+    OpenEveryPopUp();
+    Manager::office->menu->TouchAlbum(FarmType::NORMAL);
+    OpenEveryPopUp();
+    for (const char* section : {"**/contents_bg2", "**/contents_bg3", "**/contents_bg4"}) game.Find(section).at(0)->SetActive(false);
+    for (int tab = 1; tab < 8; ++tab) {
+        game.Tap("**/tabs/tab_" + std::to_string(tab) + "/bg");
+        OpenEveryPopUp();
+    }
+    EXPECT_EQ(pop_ups, 79 + 44 + 27 + 23);
+}
+
+TEST_F(MenuTest, TheEndingNeedsEverythingButAFewCharacters) {
+    Data& data = Data::Current();
+    const auto entry = [&](Collection kind, int id) { return &data.character_data[kind].contents[id].reg; };
+    MeetEveryone();
+    data.hotel_data.level = data.sailo_data.level = data.store_data.level = 4;
+    for (FacilityData& plot : data.facility_data) plot.enabled = FacilityData::OPEN;
+
+    using enum Collection;
+    for (bool* excused : {entry(FARMANIMAL, 7), entry(FARMANIMAL, 8), entry(FARMANIMAL, 61), entry(CUSTOMER, 7),
+                          entry(CUSTOMER, 8), entry(CUSTOMER, 15), entry(WILDANIMAL, 31), entry(FISH, 17)}) {
+        *excused = false;
+    }
+    ASSERT_TRUE(Menu::ChkEnding());
+
+    const auto due_with = [](auto& field, auto value) {
+        const auto kept = std::exchange(field, value);
+        const bool due = Menu::ChkEnding();
+        field = kept;
+        return due;
+    };
+    for (bool* needed : {entry(FARMANIMAL, 60), entry(WILDANIMAL, 7), entry(FISH, 8), entry(CUSTOMER, 14)}) {
+        EXPECT_FALSE(due_with(*needed, false));
+    }
+    for (int* level : {&data.hotel_data.level, &data.sailo_data.level, &data.store_data.level}) {
+        EXPECT_FALSE(due_with(*level, 3));
+    }
+    EXPECT_FALSE(due_with(data.facility_data[10].enabled, FacilityData::LOCKED));
+    EXPECT_FALSE(due_with(data.ending, true));
+    EXPECT_FALSE(due_with(Data::farm_type, FarmType::RESORT));
+}
+
+TEST_F(MenuTest, TheReviewPopUpThanksOrApologisesAndIsOfferedOnce) {
+    Data& data = Data::Current();
+    data.EnableFacility(3);
+    data.worker_data.worker_level[0] = 1;
+    EXPECT_FALSE(Menu::ChkReview());
+    data.worker_data.worker_level[1] = 1;
+    EXPECT_TRUE(Menu::ChkReview());
+
+    Menu::SetReviewPopUp();
+    EXPECT_FALSE(Menu::ChkReview());
+    Play(R"(expect shown **/review_en*/bg/text_image0
+            tap **/button_bg1
+            expect shown **/text_image1
+            tap **/button_bg2
+            expect shown **/text_image2
+            expect gone **/button_bg2
+            tap **/button_bg1
+            expect gone **/review_*)");
+
+    data.lang = Language::JP;
+    Menu::SetReviewPopUp();
+    Play("expect shown **/review_jp*\nback\nexpect gone **/review_*");
+    EXPECT_TRUE(game.IsRunning());
+}
+
+}  // namespace
+}  // namespace bm
