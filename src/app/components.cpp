@@ -7,15 +7,15 @@
 #include "core/review_manager.h"
 #include "core/timer.h"
 #include "engine/scene/builder.h"
+#include "farm/casher.h"
 #include "farm/facility.h"
 #include "farm/wild/wild_animal_manager.h"
 #include "presentation/coin_manager.h"
 #include "presentation/effect.h"
 #include "presentation/fix_ui.h"
+#include "presentation/icon.h"
 #include "presentation/level_manager.h"
 #include "presentation/progress.h"
-#include "story/level_up_event.h"
-#include "presentation/icon.h"
 #include "presentation/prompt.h"
 #include "presentation/sound.h"
 #include "presentation/touch/contents_scroller.h"
@@ -25,6 +25,7 @@
 #include "story/album/entry.h"
 #include "story/album/pop_up.h"
 #include "story/event.h"
+#include "story/level_up_event.h"
 #include "story/menu.h"
 #include "story/menu/granpa.h"
 #include "story/office_manager.h"
@@ -67,6 +68,7 @@ ComponentRegistry Register() {
     all.Add<PartsController>("PartsController");
 
     // Farm
+    all.Add<Casher>("Casher");
     all.Add<Facility>("Facility");
     all.Add<WildAnimalManager>("WildAnimalManager");
 

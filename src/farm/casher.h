@@ -4,13 +4,24 @@
 #include <vector>
 
 #include "core/kinds/facility.h"
+#include "engine/callback.h"
+#include "engine/math.h"
 #include "engine/scene/component.h"
 
 namespace bm {
 
+class ContentsScroller;
 class Facility;
+class Prompt;
 
-/// The edit-and-buy mode.
+/// The edit-and-buy mode, the only way by which facilities, trees and animals come and go. It dims the farm,
+/// on which the plots show their icons. An icon leads through menus to a prompt, whose OK hands the work to
+/// the plot and closes the mode and the office menu.
+///
+///     icons -> categories -> grades  -> prompt
+///           -> trees                 -> prompt
+///           -> (species) -> animals  -> prompt
+///           -> prompt
 class Casher final : public Component {
 public:
     /// Opens the mode and hides the office menu.
@@ -30,6 +41,54 @@ public:
     void AddAnimal(Facility& plot);
     void AddAnimal(Facility& plot, std::vector<FarmAnimalType> kinds);
     void DelAnimal(Facility& plot, FarmAnimalType type);
+
+private:
+    // casher.cpp
+    /// Turns to one plot: no icons show until `CloseMenus`.
+    void Attend(Facility& plot);
+    /// Mirrors an offset given for a plot of the upper left so that it leads to the middle of the screen.
+    Vec2 Inward(Vec2 offset) const;
+    bool OpensUpward() const;
+    /// A tap on it does what the back key does.
+    void BindStepBack(Object& outside);
+    void Show(Prompt& question);
+    /// Asks for `price`, about an entry of the open list. `withdraw` takes the plot's preview away.
+    void Offer(Object& entry, Vec2 offset, int price, Callback buy, Callback withdraw);
+    static void Pay(int price);
+    /// The OK of a prompt that ends the mode.
+    Callback Confirming(Callback work);
+    /// The Cancel of a prompt that a plot's icon opened.
+    Callback BackToIcons();
+    void DestroyPromptObj();
+    void CloseMenus();
+    void OkReset();
+    void BlackPrefabDestroy();
+
+    // facility_menus.cpp
+    void ChooseFacility(Object& icon, FacilityPrefix kind);
+    void CancelChooseFacility();
+    void TouchSmallCategory(Object& entry, FacilityType grade);
+    void ChooseFacilityItem(Object& entry, FacilityItem tree);
+
+    // animal_menus.cpp
+    void SetContents(Object& entry, FarmAnimalType kind, bool caged);
+    void TouchUpCasherAnimal(Object& entry, FarmAnimalType kind);
+
+    // cages.cpp
+    /// The closed cage that holds a kind, or NONE.
+    static FarmAnimalLock CageOf(FarmAnimalType kind);
+    void SetLockAnimal(Object& content, FarmAnimalLock lock, float first_x, float last_x);
+    void TouchLock(Object& cage, FarmAnimalLock lock);
+    void RemoveLockOK(FarmAnimalLock lock);
+
+    Ref<Facility> touch_facility;
+    Ref<Object> casher_bg;        ///< The category menu, the tree list or the animal list.
+    Ref<Object> facility_bg;      ///< The grade chooser.
+    Ref<Object> animal_sub_list;  ///< The species of a pasture.
+    Ref<ContentsScroller> contents_scroller;
+    Ref<Prompt> prompt;
+    Ref<Object> picked;  ///< The category or species whose list is open.
+    std::vector<FarmAnimalType> listed_animals;
 };
 
 }  // namespace bm

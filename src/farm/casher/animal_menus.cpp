@@ -1,0 +1,129 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/price.h"
+#include "core/utils.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
+#include "engine/draw/renderer.h"
+#include "farm/casher.h"
+#include "farm/casher/list.h"
+#include "farm/facility.h"
+#include "presentation/common/button.h"
+#include "presentation/sprite_manager.h"
+#include "presentation/touch/contents_scroller.h"
+
+namespace bm {
+namespace {
+
+/// Where a menu stands, for the plots that open downward and for those that open upward.
+struct Place {
+    float x, below, above;
+};
+constexpr Place SPECIES_PLACE{0.35f, -0.3f, 0.38f};
+constexpr Place LIST_PLACE{0.7f, -0.47f, 0.48f};
+constexpr Place LIST_PLACE_BEYOND_SPECIES{0.7f, -0.73f, 0.82f};
+constexpr Place PROMPT_PLACE{0.18f, -0.47f, 0.48f};
+
+/// From one entry to the next, given the cages that they are in.
+float Step(FarmAnimalLock before, FarmAnimalLock next) {
+    const bool leaves = before != FarmAnimalLock::NONE, enters = next != FarmAnimalLock::NONE;
+    if (before == next) return enters ? 0.3f : 0.35f;
+    if (enters) return leaves ? 0.54f : 0.46f;
+    return 0.4f;
+}
+
+/// Puts a kind's album pose on an entry, as large as its card allows.
+void SetCasherAnimal(Object& figure, FarmAnimalType kind) {
+    constexpr Vec2 ROOM{0.29f, 0.3f};
+    constexpr float LARGEST = 1.2f;
+    Animator& animator = figure.Get<Animator>();
+    animator.SetController("Animation/farmanimal/" + LowerName(kind));
+    Utils::Play(animator, LowerName(kind) + "_album_1_down");
+
+    const Rect bounds = figure.Get<SpriteRenderer>("sprite").LocalBounds();
+    const Vec2 fit = ROOM / bounds.Size();
+    figure.scale = Vec2(std::min({fit.x, fit.y, LARGEST}));
+    figure.position.x = -bounds.Center().x * figure.scale.x;
+    figure.position.y -= bounds.min.y * figure.scale.y;
+}
+
+}  // namespace
+
+void Casher::AddAnimal(Facility& plot) {
+    Attend(plot);
+    animal_sub_list = Utils::Load("Prefab/cash_add_sub_animal", plot.object());
+    animal_sub_list->SetPosition(
+        {Inward({SPECIES_PLACE.x, 0}).x, OpensUpward() ? SPECIES_PLACE.above : SPECIES_PLACE.below});
+
+    int index = 0;
+    for (const FarmAnimalPrefix species : Facility::facility_animal_prefix[FacilityPrefix::GRAZE]) {
+        Object& icon = animal_sub_list->Child(fmt::format("icon_{}", index));
+        icon.Get<SpriteRenderer>("contents/sprite").sprite = SpriteManager::GetGrazeAnimal(index++);
+        Common::BindButton(icon, this, SoundEffect::CLICK, [this, &icon, species] {
+            if (picked) CasherList::Unpick(*picked);
+            picked = icon;
+            CasherList::Pick(icon);
+            AddAnimal(*touch_facility, Facility::CreateSelectAnimalList(species));
+        });
+    }
+}
+
+void Casher::AddAnimal(Facility& plot, std::vector<FarmAnimalType> kinds) {
+    Attend(plot);
+    Destroy(casher_bg);
+    casher_bg = Instantiate(Utils::FarmPrefab("cash_add_animal"), plot.object());
+    const Place& place = animal_sub_list ? LIST_PLACE_BEYOND_SPECIES : LIST_PLACE;
+    casher_bg->SetPosition({Inward({place.x, 0}).x, OpensUpward() ? place.above : place.below});
+
+    FarmAnimalLock cage = FarmAnimalLock::NONE;
+    float cage_x = 0;
+    for (int i = 0; i < std::ssize(kinds); ++i) {
+        const FarmAnimalLock before = std::exchange(cage, CageOf(kinds[i]));
+        Object& entry =
+            CasherList::AddEntry(*casher_bg, "Prefab/cacher_animal", "character_", i, Step(before, cage));
+        const bool caged = cage != FarmAnimalLock::NONE;
+        SetContents(entry, kinds[i], caged);
+
+        if (cage != before) cage_x = entry.position.x;
+        const bool last_of_cage = caged && (i + 1 == std::ssize(kinds) || CageOf(kinds[i + 1]) != cage);
+        if (last_of_cage) SetLockAnimal(*entry.parent(), cage, cage_x, entry.position.x);
+    }
+    contents_scroller = CasherList::Finish(*casher_bg);
+    listed_animals = std::move(kinds);
+}
+
+void Casher::SetContents(Object& entry, FarmAnimalType kind, bool caged) {
+    Object& figure = entry.Child("contents/figure");
+    SetCasherAnimal(figure, kind);
+
+    const int need_level = Price::OpenFarmAnimalLevel(kind);
+    const bool for_sale = !caged && Data::Current().level >= need_level;
+    if (!for_sale) CasherList::BlackOut(figure);
+    if (!for_sale && !caged) CasherList::SetLockIconMini(entry, need_level);
+    entry.Child("contents/area").SetActive(!caged);
+
+    Common::BindButton(entry, this, SoundEffect::CLICK, {});
+    CasherList::BindTap(entry, this, [this, &entry, kind, for_sale] {
+        if (!CasherList::IsInWindow(*casher_bg, entry)) return;
+        if (!for_sale) return Utils::Play(entry.Get<Animation>(), "PushIconDenyAnimal");
+        TouchUpCasherAnimal(entry, kind);
+    });
+}
+
+void Casher::TouchUpCasherAnimal(Object& entry, FarmAnimalType kind) {
+    // At the end of the list that is next to the screen's edge, the prompt moves in a little.
+    const float x = entry.parent()->position.x + entry.position.x;
+    const bool at_edge = touch_facility->IsRightColumn() ? x > 0.89f : x < -0.45f;
+    const Vec2 offset{at_edge ? Inward({PROMPT_PLACE.x, 0}).x : 0,
+                      OpensUpward() ? PROMPT_PLACE.above : PROMPT_PLACE.below};
+
+    // The plot takes the price, when the bus delivers.
+    Offer(
+        entry, offset, Price::OpenFarmAnimalPrice(kind), [this, kind] { touch_facility->FixAnimal(kind); },
+        [this] { touch_facility->CancelAnimal(); });
+    touch_facility->SelectAnimal(kind);
+}
+
+}  // namespace bm

@@ -1,0 +1,163 @@
+#include "farm/casher.h"
+
+#include "core/manager.h"
+#include "core/price.h"
+#include "engine/draw/renderer.h"
+#include "farm/casher/list.h"
+#include "farm/facility.h"
+#include "presentation/common/button.h"
+#include "presentation/prompt.h"
+#include "presentation/sprite_manager.h"
+#include "presentation/touch/contents_scroller.h"
+#include "story/menu.h"
+#include "story/office_manager.h"
+#include "world/map.h"
+
+namespace bm {
+namespace {
+
+/// From this plot on there is no room for a menu below.
+constexpr int FIRST_LOW_PLOT = 6;
+
+constexpr Vec2 DEL_FACILITY_POS{0.15f, -0.5f};
+constexpr Vec2 DEL_TREE_POS{0.2f, -0.55f};
+constexpr Vec2 DEL_ANIMAL_POS{0.36f, -0.58f};
+
+const auto& Plots() { return Manager::instance->map->facility_list; }
+Menu& OfficeMenu() { return *Manager::office->menu; }
+
+}  // namespace
+
+void Casher::Init() {
+    BindStepBack(object().Child("Pixcel_Black"));
+    BindStepBack(object().Child("b_close"));
+    OfficeMenu().object().SetActive(false);
+    for (const auto& plot : Plots()) plot->Shoping(*this);
+}
+
+void Casher::BackKey() {
+    if (prompt) {
+        prompt->ClickCancel();
+    } else if (facility_bg) {
+        CancelChooseFacility();
+    } else if (casher_bg || animal_sub_list) {
+        CloseMenus();
+    } else {
+        BlackPrefabDestroy();
+    }
+}
+
+void Casher::SetEnabledContentsScroller(bool enabled) {
+    if (!contents_scroller) return;
+    contents_scroller->SetEnabled(enabled);
+    // A list that is still gliding would carry its prompt off the screen.
+    if (!enabled) contents_scroller->StopScroll();
+}
+
+void Casher::OpenFacility(Facility& plot) {
+    Attend(plot);
+    Show(Prompt::CreateCoinPrompt(Data::Current().coin, Price::OpenFacilityUnlockPrice(plot.my_id),
+                                  Manager::instance->object(), {0, 0},
+                                  Confirming([this] { touch_facility->FixOpenFacility(); }), BackToIcons()));
+    Prompt::CreateAddFrame(*prompt);
+}
+
+void Casher::DelFacility(Facility& plot, FacilityType type) {
+    Attend(plot);
+    Show(Prompt::CreateTrashPrompt(
+        SpriteManager::GetFacilityIcon(type), plot.object(), Inward(DEL_FACILITY_POS),
+        Confirming([this, type] { touch_facility->FixDelFacility(type); }), BackToIcons()));
+}
+
+void Casher::DelFacility(Facility& plot, FacilityItem tree) {
+    Attend(plot);
+    Show(Prompt::CreateTrashPrompt(
+        SpriteManager::GetItemIcon(tree), plot.object(), {Inward(DEL_TREE_POS).x, DEL_TREE_POS.y},
+        Confirming([this, tree] { touch_facility->FixDelFacility(tree); }), BackToIcons()));
+}
+
+void Casher::DelAnimal(Facility& plot, FarmAnimalType type) {
+    Attend(plot);
+    Show(Prompt::CreatePresentPrompt(type, Price::OpenAnimalReleasePrice(type), plot.object(),
+                                     Inward(DEL_ANIMAL_POS),
+                                     Confirming([this] { touch_facility->FixDelAnimal(); }), BackToIcons()));
+}
+
+void Casher::Attend(Facility& plot) {
+    touch_facility = plot;
+    for (const auto& each : Plots()) each->PauseShoping();
+}
+
+bool Casher::OpensUpward() const { return touch_facility->my_id >= FIRST_LOW_PLOT; }
+
+Vec2 Casher::Inward(Vec2 offset) const {
+    return offset * Vec2{touch_facility->IsCenter() ? 0 : touch_facility->Inward(), OpensUpward() ? -1 : 1};
+}
+
+void Casher::BindStepBack(Object& outside) {
+    Common::BindButton(outside, this, SoundEffect::CANCEL, [this] { BackKey(); });
+}
+
+void Casher::Show(Prompt& question) {
+    prompt = question;
+    SetEnabledContentsScroller(false);
+
+    // The preview on the plot, the picked entry and the player's coins stay bright.
+    Object& dimmer = question.object().Child("dimmer");
+    dimmer.renderer()->order = Facility::SELECT_ORDER - 1;
+    BindStepBack(dimmer);
+}
+
+void Casher::Offer(Object& entry, Vec2 offset, int price, Callback buy, Callback withdraw) {
+    CasherList::Pick(entry);
+    Show(Prompt::CreateCoinPrompt(Data::Current().coin, price, entry, offset, Confirming(std::move(buy)),
+                                  [this, withdraw, entry = Ref(&entry)] {
+                                      withdraw();
+                                      DestroyPromptObj();
+                                      CasherList::Unpick(*entry);
+                                  }));
+}
+
+void Casher::Pay(int price) { Data::Current().SetCoinCount(Data::Current().coin - price); }
+
+Callback Casher::Confirming(Callback work) {
+    return [this, work] {
+        work();
+        OkReset();
+    };
+}
+
+Callback Casher::BackToIcons() {
+    return [this] {
+        DestroyPromptObj();
+        CloseMenus();
+    };
+}
+
+void Casher::DestroyPromptObj() {
+    Destroy(prompt);
+    SetEnabledContentsScroller(true);
+}
+
+void Casher::CloseMenus() {
+    Destroy(casher_bg);
+    Destroy(animal_sub_list);
+    for (const auto& plot : Plots()) plot->RestartShoping();
+}
+
+void Casher::OkReset() {
+    Destroy(prompt);
+    Destroy(casher_bg);
+    Destroy(animal_sub_list);
+    for (const auto& plot : Plots()) plot->FinishShoping();
+    Destroy(object());
+    OfficeMenu().menu_flag = Menu::eMENU::MENU;
+    OfficeMenu().CloseMenu(true);
+}
+
+void Casher::BlackPrefabDestroy() {
+    for (const auto& plot : Plots()) plot->FinishShoping();
+    OfficeMenu().CloseMenu(false);
+}
+
+}  // namespace bm

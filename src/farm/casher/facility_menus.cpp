@@ -1,0 +1,147 @@
+#include <fmt/format.h>
+
+#include "core/price.h"
+#include "core/utils.h"
+#include "engine/draw/renderer.h"
+#include "farm/casher.h"
+#include "farm/casher/list.h"
+#include "farm/facility.h"
+#include "presentation/common/button.h"
+#include "presentation/sprite_manager.h"
+#include "presentation/touch/contents_scroller.h"
+
+namespace bm {
+namespace {
+
+constexpr float MENU_X = 0.2f, MENU_BELOW = -0.4f, MENU_ABOVE = 0.38f;
+constexpr Vec2 CHOOSER_POS{0.6f, -0.47f};
+constexpr Vec2 GRADE_PROMPT_POS{0, -0.48f};
+constexpr float TREE_PROMPT_Y = -0.53f;
+constexpr float GRADE_STEP = 0.75f, TREE_STEP = 0.35f;
+
+/// Shows on an entry the very thing that would stand on the plot; as a silhouette below its level.
+bool SetPicture(Object& entry, const std::string& kind, int need_level) {
+    Object& picture = Utils::Load("Prefab/facility_" + kind, entry.Child("contents/picture"));
+    // The card's order for every layer, so they are stacked by depth instead.
+    const int order = entry.Get<SpriteRenderer>("contents/area").order + 1;
+    picture.ForEachDescendant([order](Object& part) {
+        if (!part.renderer()) return;
+        part.position.z = -0.001f * static_cast<float>(std::exchange(part.renderer()->order, order));
+    });
+
+    if (Data::Current().level >= need_level) return true;
+    CasherList::BlackOut(picture);
+    CasherList::SetLockIconMini(entry, need_level);
+    return false;
+}
+
+/// The balloon that tells who lives in a kind of facility, or that it is for fishing.
+void SetSpeciesBalloon(Object& icons, FacilityPrefix kind) {
+    constexpr float CELL = 0.19f, PADDING = 0.06f;
+    constexpr int LONGEST_ROW = 5;
+
+    std::vector<const Sprite*> pictures = Facility::GetAnimalIconList(kind);
+    if (pictures.empty()) pictures = {SpriteManager::GetCasherFishing(Data::Current().main_type)};
+    const int count = static_cast<int>(pictures.size());
+    const int rows = count > LONGEST_ROW ? 2 : 1;
+    const int columns = (count + rows - 1) / rows;
+
+    // It grows upward from its tail.
+    const Vec2 size = Vec2{columns, rows} * CELL + PADDING;
+    Object& balloon = icons.Child("balloon");
+    balloon.Get<SpriteRenderer>().size = size;
+    balloon.position.y = size.y / 2;
+    for (int i = 0; i < count; ++i) {
+        Object& icon = Instantiate("Prefab/cash_icon", balloon);
+        icon.Get<SpriteRenderer>().sprite = pictures[i];
+        icon.SetPosition(Vec2{2 * (i % columns) - (columns - 1), (rows - 1) - 2 * (i / columns)} * CELL /
+                         2.0f);
+    }
+}
+
+}  // namespace
+
+void Casher::AddFacility(Facility& plot, std::span<const FacilityType> kinds) {
+    Attend(plot);
+    casher_bg = Instantiate(Utils::FarmPrefab("cash_add_facility"), plot.object());
+    casher_bg->SetPosition({Inward({MENU_X, 0}).x, OpensUpward() ? MENU_ABOVE : MENU_BELOW});
+
+    int number = 0;
+    for (const FacilityType kind : kinds) {
+        Object& icon = casher_bg->Child(fmt::format("content/icon{}", ++number));
+        icon.Get<SpriteRenderer>("contents/sprite").sprite = SpriteManager::GetFacilityIcon(kind);
+        Common::BindButton(icon, this, SoundEffect::CLICK,
+                           [this, &icon, kind] { ChooseFacility(icon, Facility::TypeToPrefix(kind)); });
+    }
+}
+
+void Casher::ChooseFacility(Object& icon, FacilityPrefix kind) {
+    const bool again = picked.get() == &icon;
+    CancelChooseFacility();
+    if (again) return;
+    picked = icon;
+    CasherList::Pick(icon);
+
+    facility_bg = Instantiate(Utils::FarmPrefab("cash_choose_facility"), *casher_bg);
+    facility_bg->SetPosition(Inward(CHOOSER_POS));
+    BindStepBack(facility_bg->Child("black_wall"));
+
+    int index = 0;
+    for (const FacilityType grade : Facility::type_list[kind]) {
+        Object& entry =
+            CasherList::AddEntry(*facility_bg, "Prefab/facility_touch", "touch_", index++, GRADE_STEP);
+        if (!SetPicture(entry, LowerName(grade), Price::OpenFacilityBuyUnlockLevel(grade))) continue;
+        Common::BindButton(entry, this, SoundEffect::CLICK, {});
+        CasherList::BindTap(entry, this, [this, &entry, grade] { TouchSmallCategory(entry, grade); });
+    }
+    contents_scroller = CasherList::Finish(*facility_bg);
+
+    Object& icons = facility_bg->Child("icons");
+    icons.position.x *= touch_facility->Inward();
+    SetSpeciesBalloon(icons, kind);
+}
+
+void Casher::CancelChooseFacility() {
+    Destroy(facility_bg);
+    if (const Ref<Object> icon = std::exchange(picked, nullptr)) CasherList::Unpick(*icon);
+}
+
+void Casher::TouchSmallCategory(Object& entry, FacilityType grade) {
+    const int price = Price::OpenFacilityPrice(grade);
+    const auto buy = [this, grade, price] {
+        touch_facility->FixFacility(grade);
+        Pay(price);
+    };
+    Offer(entry, Inward(GRADE_PROMPT_POS), price, buy,
+          [this, grade] { touch_facility->CancelFacility(grade); });
+    touch_facility->SelectFacility(grade);
+}
+
+void Casher::AddFacility(Facility& plot, std::span<const FacilityItem> trees) {
+    Attend(plot);
+    casher_bg = Instantiate(Utils::FarmPrefab("cash_add_item"), plot.object());
+    casher_bg->SetPosition({MENU_X * plot.Inward(), MENU_BELOW});
+
+    int index = 0;
+    for (const FacilityItem tree : trees) {
+        Object& entry =
+            CasherList::AddEntry(*casher_bg, "Prefab/facility_item_area", "tree_", index++, TREE_STEP);
+        if (!SetPicture(entry, LowerName(tree), Price::OpenFacilityItemBuyUnlockLevel(tree))) continue;
+        Common::BindButton(entry, this, SoundEffect::CLICK,
+                           [this, &entry, tree] { ChooseFacilityItem(entry, tree); });
+    }
+    contents_scroller = CasherList::Finish(*casher_bg);
+}
+
+void Casher::ChooseFacilityItem(Object& entry, FacilityItem tree) {
+    const int price = Price::OpenFacilityItemPrice(tree);
+    const auto buy = [this, tree, price] {
+        touch_facility->FixFacility(tree);
+        Pay(price);
+    };
+    Offer(entry, {-entry.position.x, TREE_PROMPT_Y}, price, buy,
+          [this, tree] { touch_facility->CancelFacility(tree); });
+    touch_facility->SelectFacility(tree);
+}
+
+}  // namespace bm
