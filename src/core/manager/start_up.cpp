@@ -91,6 +91,7 @@ void Manager::BeginPlay() {
             data.SetAlbumDisp(shown ? CharacterData::SHOWN : CharacterData::HIDDEN, collection,
                               FarmType::NORMAL);
         }
+        events->Opening();
     } else if (!data.first_coin) {
         events->SetKeepOutGrassCut();
     }
