@@ -42,13 +42,18 @@ public:
     void AddAnimal(Facility& plot, std::vector<FarmAnimalType> kinds);
     void DelAnimal(Facility& plot, FarmAnimalType type);
 
+    /// An offset that leads towards the middle of the screen: `x` as for the left column, and the y for the
+    /// plots whose menus open downward and for those whose menus open upward.
+    struct Place {
+        float x, below, above;
+    };
+
 private:
     // casher.cpp
     /// Turns to one plot: no icons show until `CloseMenus`.
     void Attend(Facility& plot);
-    /// Mirrors an offset given for a plot of the upper left so that it leads to the middle of the screen.
-    Vec2 Inward(Vec2 offset) const;
-    bool OpensUpward() const;
+    /// For the plot that is being attended to.
+    Vec2 Inward(Place place) const;
     /// A tap on it does what the back key does.
     void BindStepBack(Object& outside);
     void Show(Prompt& question);

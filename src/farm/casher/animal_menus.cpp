@@ -17,10 +17,7 @@
 namespace bm {
 namespace {
 
-/// Where a menu stands, for the plots that open downward and for those that open upward.
-struct Place {
-    float x, below, above;
-};
+using Place = Casher::Place;
 constexpr Place SPECIES_PLACE{0.35f, -0.3f, 0.38f};
 constexpr Place LIST_PLACE{0.7f, -0.47f, 0.48f};
 constexpr Place LIST_PLACE_BEYOND_SPECIES{0.7f, -0.73f, 0.82f};
@@ -54,8 +51,7 @@ void SetCasherAnimal(Object& figure, FarmAnimalType kind) {
 void Casher::AddAnimal(Facility& plot) {
     Attend(plot);
     animal_sub_list = Utils::Load("Prefab/cash_add_sub_animal", plot.object());
-    animal_sub_list->SetPosition(
-        {Inward({SPECIES_PLACE.x, 0}).x, OpensUpward() ? SPECIES_PLACE.above : SPECIES_PLACE.below});
+    animal_sub_list->SetPosition(Inward(SPECIES_PLACE));
 
     int index = 0;
     for (const FarmAnimalPrefix species : Facility::facility_animal_prefix[FacilityPrefix::GRAZE]) {
@@ -74,8 +70,7 @@ void Casher::AddAnimal(Facility& plot, std::vector<FarmAnimalType> kinds) {
     Attend(plot);
     Destroy(casher_bg);
     casher_bg = Instantiate(Utils::FarmPrefab("cash_add_animal"), plot.object());
-    const Place& place = animal_sub_list ? LIST_PLACE_BEYOND_SPECIES : LIST_PLACE;
-    casher_bg->SetPosition({Inward({place.x, 0}).x, OpensUpward() ? place.above : place.below});
+    casher_bg->SetPosition(Inward(animal_sub_list ? LIST_PLACE_BEYOND_SPECIES : LIST_PLACE));
 
     FarmAnimalLock cage = FarmAnimalLock::NONE;
     float cage_x = 0;
@@ -116,8 +111,7 @@ void Casher::TouchUpCasherAnimal(Object& entry, FarmAnimalType kind) {
     // At the end of the list that is next to the screen's edge, the prompt moves in a little.
     const float x = entry.parent()->position.x + entry.position.x;
     const bool at_edge = touch_facility->IsRightColumn() ? x > 0.89f : x < -0.45f;
-    const Vec2 offset{at_edge ? Inward({PROMPT_PLACE.x, 0}).x : 0,
-                      OpensUpward() ? PROMPT_PLACE.above : PROMPT_PLACE.below};
+    const Vec2 offset = Inward(PROMPT_PLACE) * Vec2{at_edge ? 1 : 0, 1};
 
     // The plot takes the price, when the bus delivers.
     Offer(

@@ -19,9 +19,9 @@ namespace {
 /// From this plot on there is no room for a menu below.
 constexpr int FIRST_LOW_PLOT = 6;
 
-constexpr Vec2 DEL_FACILITY_POS{0.15f, -0.5f};
-constexpr Vec2 DEL_TREE_POS{0.2f, -0.55f};
-constexpr Vec2 DEL_ANIMAL_POS{0.36f, -0.58f};
+constexpr Casher::Place DEL_FACILITY_POS{0.15f, -0.5f, 0.5f};
+constexpr Casher::Place DEL_TREE_POS{0.2f, -0.55f, -0.55f};
+constexpr Casher::Place DEL_ANIMAL_POS{0.36f, -0.58f, 0.58f};
 
 const auto& Plots() { return Manager::instance->map->facility_list; }
 Menu& OfficeMenu() { return *Manager::office->menu; }
@@ -72,7 +72,7 @@ void Casher::DelFacility(Facility& plot, FacilityType type) {
 void Casher::DelFacility(Facility& plot, FacilityItem tree) {
     Attend(plot);
     Show(Prompt::CreateTrashPrompt(
-        SpriteManager::GetItemIcon(tree), plot.object(), {Inward(DEL_TREE_POS).x, DEL_TREE_POS.y},
+        SpriteManager::GetItemIcon(tree), plot.object(), Inward(DEL_TREE_POS),
         Confirming([this, tree] { touch_facility->FixDelFacility(tree); }), BackToIcons()));
 }
 
@@ -88,10 +88,9 @@ void Casher::Attend(Facility& plot) {
     for (const auto& each : Plots()) each->PauseShoping();
 }
 
-bool Casher::OpensUpward() const { return touch_facility->my_id >= FIRST_LOW_PLOT; }
-
-Vec2 Casher::Inward(Vec2 offset) const {
-    return offset * Vec2{touch_facility->IsCenter() ? 0 : touch_facility->Inward(), OpensUpward() ? -1 : 1};
+Vec2 Casher::Inward(Place place) const {
+    const Facility& plot = *touch_facility;
+    return {plot.IsCenter() ? 0 : place.x * plot.Inward(), plot.my_id < FIRST_LOW_PLOT ? place.below : place.above};
 }
 
 void Casher::BindStepBack(Object& outside) {

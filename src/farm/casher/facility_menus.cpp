@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/price.h"
@@ -13,13 +15,16 @@
 namespace bm {
 namespace {
 
-constexpr float MENU_X = 0.2f, MENU_BELOW = -0.4f, MENU_ABOVE = 0.38f;
-constexpr Vec2 CHOOSER_POS{0.6f, -0.47f};
-constexpr Vec2 GRADE_PROMPT_POS{0, -0.48f};
+constexpr Casher::Place MENU_POS{0.2f, -0.4f, 0.38f};
+constexpr Casher::Place CHOOSER_POS{0.6f, -0.47f, 0.47f};
+constexpr Casher::Place GRADE_PROMPT_POS{0, -0.48f, 0.48f};
+constexpr Casher::Place TREE_LIST_POS{0.2f, -0.4f, -0.4f};
 constexpr float TREE_PROMPT_Y = -0.53f;
 constexpr float GRADE_STEP = 0.75f, TREE_STEP = 0.35f;
+constexpr int MOST_GRADES = 3;
 
 /// Shows on an entry the very thing that would stand on the plot; as a silhouette below its level.
+/// Says whether it can be bought.
 bool SetPicture(Object& entry, const std::string& kind, int need_level) {
     Object& picture = Utils::Load("Prefab/facility_" + kind, entry.Child("contents/picture"));
     // The card's order for every layer, so they are stacked by depth instead.
@@ -53,7 +58,10 @@ void SetSpeciesBalloon(Object& icons, FacilityPrefix kind) {
     balloon.position.y = size.y / 2;
     for (int i = 0; i < count; ++i) {
         Object& icon = Instantiate("Prefab/cash_icon", balloon);
-        icon.Get<SpriteRenderer>().sprite = pictures[i];
+        SpriteRenderer& picture = icon.Get<SpriteRenderer>();
+        picture.sprite = pictures[i];
+        const Vec2 extent = picture.LocalBounds().Size();
+        icon.scale = Vec2(CELL / std::max({extent.x, extent.y, CELL}));
         icon.SetPosition(Vec2{2 * (i % columns) - (columns - 1), (rows - 1) - 2 * (i / columns)} * CELL /
                          2.0f);
     }
@@ -64,7 +72,7 @@ void SetSpeciesBalloon(Object& icons, FacilityPrefix kind) {
 void Casher::AddFacility(Facility& plot, std::span<const FacilityType> kinds) {
     Attend(plot);
     casher_bg = Instantiate(Utils::FarmPrefab("cash_add_facility"), plot.object());
-    casher_bg->SetPosition({Inward({MENU_X, 0}).x, OpensUpward() ? MENU_ABOVE : MENU_BELOW});
+    casher_bg->SetPosition(Inward(MENU_POS));
 
     int number = 0;
     for (const FacilityType kind : kinds) {
@@ -94,6 +102,8 @@ void Casher::ChooseFacility(Object& icon, FacilityPrefix kind) {
         Common::BindButton(entry, this, SoundEffect::CLICK, {});
         CasherList::BindTap(entry, this, [this, &entry, grade] { TouchSmallCategory(entry, grade); });
     }
+    // A fishing spot has only two grades, which go in the middle.
+    facility_bg->Child("content").position.x = GRADE_STEP * static_cast<float>(MOST_GRADES - index) / 2;
     contents_scroller = CasherList::Finish(*facility_bg);
 
     Object& icons = facility_bg->Child("icons");
@@ -120,7 +130,7 @@ void Casher::TouchSmallCategory(Object& entry, FacilityType grade) {
 void Casher::AddFacility(Facility& plot, std::span<const FacilityItem> trees) {
     Attend(plot);
     casher_bg = Instantiate(Utils::FarmPrefab("cash_add_item"), plot.object());
-    casher_bg->SetPosition({MENU_X * plot.Inward(), MENU_BELOW});
+    casher_bg->SetPosition(Inward(TREE_LIST_POS));
 
     int index = 0;
     for (const FacilityItem tree : trees) {
