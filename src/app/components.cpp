@@ -9,6 +9,7 @@
 #include "engine/scene/builder.h"
 #include "farm/casher.h"
 #include "farm/facility.h"
+#include "farm/sailo.h"
 #include "farm/wild/wild_animal_manager.h"
 #include "presentation/coin_manager.h"
 #include "presentation/effect.h"
@@ -70,6 +71,7 @@ ComponentRegistry Register() {
     // Farm
     all.Add<Casher>("Casher");
     all.Add<Facility>("Facility");
+    all.Add<Sailo>("Sailo");
     all.Add<WildAnimalManager>("WildAnimalManager");
 
     // Business

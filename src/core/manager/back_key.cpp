@@ -2,6 +2,7 @@
 #include "core/manager.h"
 #include "core/review_manager.h"
 #include "engine/app.h"
+#include "farm/sailo.h"
 #include "presentation/common/ticket_prompt.h"
 #include "presentation/prompt.h"
 #include "story/event.h"
@@ -32,6 +33,10 @@ bool Manager::CloseTopmost() {
     }
     if (Common::TicketPrompt::instance) {
         Common::TicketPrompt::OnRemove();
+        return true;
+    }
+    if (silo->open) {
+        silo->Close();
         return true;
     }
     if (store->store_inner) {

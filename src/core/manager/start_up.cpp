@@ -7,6 +7,7 @@
 #include "engine/assets/node.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/camera.h"
+#include "farm/sailo.h"
 #include "farm/wild/wild_animal_manager.h"
 #include "presentation/common/button.h"
 #include "presentation/fix_ui.h"
@@ -67,6 +68,8 @@ void Manager::StartManagers() {
     store->Init();
     wild = object().Get<WildAnimalManager>();
     wild->Init();
+    silo = SceneRoot().Get<Sailo>("UI/silo");
+    silo->Init();
 }
 
 void Manager::SetScenery() {

@@ -2,6 +2,7 @@
 #include "core/utils.h"
 #include "engine/anim/animation.h"
 #include "engine/draw/renderer.h"
+#include "farm/sailo.h"
 #include "presentation/common/notices.h"
 #include "presentation/sound.h"
 #include "presentation/touch/touch_event.h"
@@ -77,6 +78,7 @@ void Event::Choose(MainType type) {
 
     Data::Current().SetMainType(type);
     Manager::instance->main->controller->SetStyle(MainCharacter::style[Index(type)]);
+    Manager::instance->silo->ChangeSiloBoy();
 
     tm->AddSpecific(character_select->Get<TouchEvent>(OK_BUTTON));
     character_select->Get<SpriteRenderer>(OK_PICTURE).color = WHITE;

@@ -1,0 +1,71 @@
+#include "core/manager.h"
+#include "core/price.h"
+#include "core/utils.h"
+#include "farm/sailo.h"
+#include "presentation/common/icons.h"
+#include "presentation/common/notices.h"
+#include "presentation/effect.h"
+#include "presentation/progress.h"
+#include "presentation/touch/touch_event.h"
+
+namespace bm {
+namespace {
+
+constexpr int LOCK_ORDER = 22000;
+constexpr int BAR_ORDER = 300;
+constexpr int CONFETTI_ORDER = 5000;
+constexpr Vec2 BAR_POS{0, 0.2f};
+constexpr Vec2 COUNTDOWN_POS{0, -0.204f};
+constexpr Vec2 CONSTRUCT_ICON_POS{0, -0.2f};  ///< Clear of the countdown.
+
+}  // namespace
+
+void Sailo::InitExpansion() {
+    expansion.Init({
+        .start = [this] { return sailo_data->sailo_update_time; },
+        .set_start = [this](Ticks start) { sailo_data->UpdateSairo(start); },
+        .take_into_use = [this] { TakeAreaIntoUse(); },
+    });
+}
+
+/// Its lock, or its building site. True if a video is offered for the build.
+bool Sailo::ShowNextArea() {
+    const int area = sailo_data->level;
+    if (area >= SailoData::LEVEL_MAX) return false;
+    Object& root = open->AreaRoot(area);
+    if (!expansion.IsUnderWay()) {
+        const Callback ask = [this] { LockIconUp(); };
+        const int level = Data::Current().level;
+        lock_icon =
+            Common::CreateLockIcon(root, level, Price::OpenSailoLevel(area), ask, LOCK_ORDER, true, true)
+                .object();
+        return false;
+    }
+    expansion.ShowIcon(root).object().SetPosition(CONSTRUCT_ICON_POS);
+    expansion.ShowBar(root, open->FrontOrder(area) + BAR_ORDER, BAR_POS)
+        .SetTextVisibility(true, COUNTDOWN_POS, Common::TextWhiteTranslucentColor);
+    return expansion.OfferVideo(open->root(), SailoOpen::BOX_POS);
+}
+
+void Sailo::LockIconUp() {
+    const int area = sailo_data->level;
+    expansion.AskToBuy(Price::OpenSailoPrice(area), open->AreaRoot(area), {0, 0}, [this] {
+        Utils::Log("StartUpdateArea");
+        Destroy(lock_icon);
+        // The two boxes land on the same spot.
+        if (ShowNextArea()) present_speed_up.Clear();
+    });
+}
+
+void Sailo::TakeAreaIntoUse() {
+    const int area = sailo_data->level;
+    sailo_data->AddGrassArea();
+    open->RevealArea(area);
+    Object& root = open->AreaRoot(area);
+    Effect::Run("Prefab/effect_paper", root.WorldPosition() + Vec2{0, 0.3f}, root)
+        .SetOrderInLayer(CONFETTI_ORDER);
+    SetGrass(area);
+    ShowNextArea();
+}
+
+}  // namespace bm
