@@ -105,7 +105,9 @@ void Progress::SetTextVisibility(bool visibility, Vec2 pos, Color color, int ord
     SetReminderTimeText();
     text_mesh->object().SetPosition(pos);
     text_mesh->color = color;
-    if (order_in_layer != KEEP_ORDER) text_mesh->order = order_in_layer;
+    if (order_in_layer == KEEP_ORDER) return;
+    text_mesh->order = order_in_layer;
+    text_mesh->object().Get<SpriteRenderer>("plate").order = order_in_layer - 1;
 }
 
 void Progress::SetOrderInLayer(int order_in_layer) { Utils::SetOrderInLayer(object(), order_in_layer); }
