@@ -34,6 +34,7 @@
 #include "world/figure/parts_controller.h"
 #include "world/main_character.h"
 #include "world/map.h"
+#include "world/worker_manager.h"
 
 namespace bm {
 namespace {
@@ -67,6 +68,7 @@ ComponentRegistry Register() {
     all.Add<MainCharacter>("MainCharacter");
     all.Add<Map>("Map");
     all.Add<PartsController>("PartsController");
+    all.Add<WorkerManager>("WorkerManager");
 
     // Farm
     all.Add<Casher>("Casher");

@@ -68,6 +68,8 @@ inline const Sprite* GetPromptWorkerIcon(MainType farmer) { return At("prmpt_wor
 inline const Sprite* GetWorkerStar(int position) { return At("worker_star", position); }
 inline const Sprite* GetWorkerPromptStar(int position) { return At("worker_prompt_star", position); }
 inline const Sprite* GetWorkerPromptButton(int position) { return At("worker_prompt_button", position); }
+inline const Sprite* GetWorkerLevelButton(bool on) { return At("worker_level_button", on ? 1 : 0); }
+inline const Sprite* GetWorkerMap(FarmType farm) { return At("worker_map", farm); }
 inline const Sprite* GetGreenIcon() { return At("green_icon", 0); }
 const Sprite* GetWorkingIcon(WorkerType type);
 /// A vacancy until the slot is hired, an empty seat while its worker is placed, else the worker.

@@ -19,6 +19,7 @@
 #include "story/office_manager.h"
 #include "world/main_character.h"
 #include "world/map.h"
+#include "world/worker_manager.h"
 
 namespace bm {
 namespace {
@@ -70,6 +71,8 @@ void Manager::StartManagers() {
     wild->Init();
     silo = SceneRoot().Get<Sailo>("UI/silo");
     silo->Init();
+    worker = office->object().Get<WorkerManager>();
+    worker->Init();
 }
 
 void Manager::SetScenery() {
