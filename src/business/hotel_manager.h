@@ -64,7 +64,7 @@ private:
     };
 
     void SetHotel(int level, bool immediate);
-    void ShowRating();
+    void ShowRating(Object& plate) const;
 
     void Visit(float frame_time);
     std::optional<int> VacantRoom() const;

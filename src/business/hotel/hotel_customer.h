@@ -21,9 +21,11 @@ public:
     void Visit(HotelManager& hotel, CustomerType guest, int room);
 
 private:
+    void Walk(bool rightwards);
     void Wait();
     void RingBell();
     void ComeIn();
+    void ShowLevelUp();
     void Clear();
     void SetFlipX(bool flip);
     void SetTappable(bool tappable);

@@ -13,6 +13,10 @@ struct HotelData {
     struct Room {
         CustomerType type = CustomerType::NONE;
         Ticks time = 0;
+
+        bool IsFree() const { return type == CustomerType::NONE; }
+        bool IsLodging() const { return !IsFree() && time != 0; }
+        bool IsUnpaid() const { return !IsFree() && time == 0; }
     };
 
     int level = 0;                ///< The rooms that are open.
