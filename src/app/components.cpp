@@ -1,3 +1,5 @@
+#include "business/hotel/hotel_room.h"
+#include "business/hotel_manager.h"
 #include "app/components.h"
 
 #include "business/store_customer.h"
@@ -77,6 +79,8 @@ ComponentRegistry Register() {
     all.Add<WildAnimalManager>("WildAnimalManager");
 
     // Business
+    all.Add<HotelManager>("HotelManager");
+    all.Add<HotelRoom>("HotelRoom");
     all.Add<StoreCustomer>("StoreCustomer");
     all.Add<StoreManager>("StoreManager");
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 #include "business/hotel/hotel_customer.h"
 #include "business/hotel/room_area.h"
@@ -85,18 +84,14 @@ private:
     void InitExpansion();
     void ShowNextRoom();
     void LockIconUp();
-    void ShowBarOutside();
     void TakeRoomIntoUse();
 
-    int hotel_order_in_layer = 0;
     HotelCustomer hotel_customer;
     std::array<Ref<Progress>, Data::ROOM_MAX> lodgin_progress;  ///< Never shown; they only time the stays.
     std::array<RoomArea, Data::ROOM_MAX> room_area;             ///< Valid while the interior is open.
     Ref<Animation> bag_balloon;
     HotelWorker worker;
-
     Expansion expansion;
-    std::vector<ConstructPosition> const_positions;
 };
 
 }  // namespace bm

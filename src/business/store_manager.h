@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 #include "business/store/table_area.h"
 #include "core/data/data.h"
@@ -93,14 +92,12 @@ private:
     void InitExpansion();
     void ShowNextTable();
     void LockIconUp();
-    void ShowBarOutside();
     void TakeTableIntoUse();
 
     void SetSalesVideo();
     void SetSalesVideoExterior();
     void RemoveSaleBoxes();
 
-    int store_order_in_layer = 0;
     std::array<TableArea, StoreData::LEVEL_MAX> table_area;  ///< Valid while the interior is open.
     bool product_set = true;  ///< False from a sale that found nothing until the next harvest.
     Ref<Common::Bag> stock_earning;
@@ -111,7 +108,6 @@ private:
     int run_custmer_buy = NO_RUSH_YET;  ///< ...and still to leave.
 
     Expansion expansion;
-    std::vector<ConstructPosition> const_positions;
     VideoOffer present_video;
     VideoOffer present_video_exterior;
 };

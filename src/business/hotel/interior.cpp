@@ -1,18 +1,17 @@
 #include <fmt/format.h>
 
+#include "engine/scene/object.h"
+#include "business/roadside.h"
 #include "business/hotel_manager.h"
-#include "core/manager.h"
 #include "engine/draw/renderer.h"
-#include "presentation/sound.h"
 #include "presentation/sprite_manager.h"
-#include "presentation/touch/touch_event.h"
 #include "world/worker.h"
 
 namespace bm {
 
 void HotelManager::Open() {
     if (hotel_inner) return;
-    hotel_inner = Instantiate("Prefab/hotel_inner", *hotel_exterior);
+    hotel_inner = Roadside::OpenInterior("Prefab/hotel_inner", *hotel_exterior, [this] { Close(); });
     Object& house = hotel_inner->Child("house");
     house.Get<SpriteRenderer>("walls").sprite = SpriteManager::At("hotel_house_sprite", Data::farm_type);
     ShowRating(house.Child("icon"));
@@ -31,11 +30,6 @@ void HotelManager::Open() {
     }
     if (hotel_data->level < HotelData::LEVEL_MAX) ShowNextRoom();
 
-    TouchEvent& bg = hotel_inner->Get<TouchEvent>("bg");
-    bg.ClickDown.Add(this, [] { Manager::sound->CancelSound(); });
-    bg.ClickUp.Add(this, [this] { Close(); });
-    Manager::sound->SetVolumeBgm(0.5f);
-
     if (!worker.regist) return;
     worker.obj = Worker::Create(worker.type, WorkPlace::HOTEL, house);
     CheckCoinBag();
@@ -51,11 +45,8 @@ void HotelManager::ShowRating(Object& plate) const {
 
 void HotelManager::Close() {
     if (!hotel_inner) return;
-    expansion.WithdrawVideo();
-    Destroy(hotel_inner);
-    if (expansion.IsUnderWay()) ShowBarOutside();
+    Roadside::CloseInterior(*hotel_inner, expansion);
     AttendToBills();
-    Manager::sound->SetVolumeBgm(1);
 }
 
 }  // namespace bm

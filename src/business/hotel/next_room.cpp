@@ -1,3 +1,4 @@
+#include "business/roadside.h"
 #include "business/hotel_manager.h"
 #include "core/price.h"
 #include "engine/scene/object.h"
@@ -17,11 +18,13 @@ constexpr float WAIT_FOR_FIRST_GUEST = 5;
 }  // namespace
 
 void HotelManager::InitExpansion() {
-    frontage.InitExpansion(expansion, {
+    const Expansion::Site next_room{
         .start = [this] { return hotel_data->hotel_update_time; },
         .set_start = [this](Ticks start) { hotel_data->UpdateHotel(start); },
         .take_into_use = [this] { TakeRoomIntoUse(); },
-    });
+    };
+    expansion.Init(Roadside::WithBuilder(*hotel_exterior, next_room));
+    Roadside::ShowBarOutside(expansion, *hotel_exterior);
 }
 
 /// Its lock, or its building site.

@@ -1,12 +1,10 @@
 #include <fmt/format.h>
 
+#include "business/roadside.h"
 #include "business/store_manager.h"
 #include "core/manager.h"
 #include "core/utils.h"
 #include "engine/anim/animation.h"
-#include "engine/draw/renderer.h"
-#include "presentation/sound.h"
-#include "presentation/touch/touch_event.h"
 
 namespace bm {
 
@@ -19,14 +17,7 @@ void StoreManager::Init() {
 
 void StoreManager::SetStore(int level, bool immediate) {
     Destroy(store_exterior);
-    store_exterior =
-        Instantiate(fmt::format("Prefab/farm_{}/store_{}", Index(Data::farm_type), level), object());
-    store_order_in_layer = store_exterior->Get<Renderer>("contents/building_1").order;
-
-    TouchEvent& touch = store_exterior->Get<TouchEvent>();
-    touch.ClickDown.Add(this, [] { Manager::sound->ClickSound(); });
-    touch.ClickUp.Add(this, [this] { Open(); });
-    if (!immediate) store_exterior->Get<Animation>().Play();
+    store_exterior = Roadside::PutUp(fmt::format("store_{}", level), object(), immediate, [this] { Open(); });
 }
 
 Vec2 StoreManager::GetStorePos() const { return store_exterior->WorldPosition() + Vec2{0, 0.3f}; }

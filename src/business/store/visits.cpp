@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "business/roadside.h"
 #include "business/store_customer.h"
 #include "business/store_manager.h"
 #include "core/manager.h"
@@ -86,7 +87,7 @@ void StoreManager::SendShopper() {
 }
 
 int StoreManager::GetOrderInLayer() {
-    const int order = store_order_in_layer + oil_count * OIL_BASE;
+    const int order = Roadside::GetOrderInLayer(*store_exterior) + oil_count * OIL_BASE;
     if (++oil_count == OIL_COUNT_MAX) oil_count = 1;
     return order;
 }

@@ -1,3 +1,4 @@
+#include "business/hotel_manager.h"
 #include "business/store_manager.h"
 #include "core/manager.h"
 #include "core/review_manager.h"
@@ -37,6 +38,10 @@ bool Manager::CloseTopmost() {
     }
     if (silo->open) {
         silo->Close();
+        return true;
+    }
+    if (hotel->hotel_inner) {
+        hotel->Close();
         return true;
     }
     if (store->store_inner) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "business/hotel_manager.h"
 #include "business/store_manager.h"
 #include "core/manager.h"
 #include "core/timer.h"
@@ -67,6 +68,8 @@ void Manager::StartManagers() {
     map->Init();
     store = object().Get<StoreManager>("StoreManager");
     store->Init();
+    hotel = object().Get<HotelManager>("HotelManager");
+    hotel->Init();
     wild = object().Get<WildAnimalManager>();
     wild->Init();
     silo = SceneRoot().Get<Sailo>("UI/silo");

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "business/hotel_manager.h"
 #include "business/store_manager.h"
 #include "core/debt.h"
 #include "core/loading_manager.h"
@@ -57,6 +58,7 @@ void Event::SetLayer(Layer layer) {
         plot->SetDefaultLayer();
     }
     Utils::SetLayer(Manager::office->object(), layer);
+    Utils::SetLayer(*root.hotel->hotel_exterior, layer);
     Utils::SetLayer(*root.store->store_exterior, layer);
     Utils::SetLayer(object().Child(fmt::format("bg_{}(Clone)", Index(Data::farm_type))), layer);
     MainCamera().culling_mask = MaskOf(layer);
