@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "presentation/sprite_manager.h"
+#include "engine/draw/renderer.h"
 #include "business/hotel/hotel_room.h"
 #include "business/hotel_manager.h"
 #include "core/convert.h"
@@ -86,6 +88,8 @@ void HotelManager::CollectCoinBag(int room_id) { room_area.at(room_id).CollectBi
 void HotelManager::CreateBagBalloon() {
     DeleteBagBalloon();
     bag_balloon = Instantiate("Prefab/feel_bag", object()).Get<Animation>();
+    bag_balloon->object().Get<SpriteRenderer>("balloon/bag/contents/emblem").sprite =
+        SpriteManager::GetPromptCoinType(Data::farm_type);
     Utils::Play(*bag_balloon, "op_appear");
 }
 
