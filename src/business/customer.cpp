@@ -41,6 +41,7 @@ void Customer::OccurTip() {
     const int behind_guest = controller->parts.rens[FigureSlot::BODY]->order - 3;
     const Ref<Object> coin = Common::OccurMapCoin(Price::CoinCustomerTip(type),
                                                   object().WorldPosition() + TIP_OFFSET, behind_guest, {});
+    coin->name = "tip";
     Timer::Create(Clock::Now(), TIP_LIFE, [coin] { Destroy(coin); });
 }
 
