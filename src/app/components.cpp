@@ -8,6 +8,8 @@
 #include "core/manager.h"
 #include "core/review_manager.h"
 #include "core/timer.h"
+#include "dice/die_renderer.h"
+#include "dice/sugoroku_manager.h"
 #include "engine/scene/builder.h"
 #include "farm/casher.h"
 #include "farm/facility.h"
@@ -95,6 +97,9 @@ ComponentRegistry Register() {
     all.Add<OfficeManager>("OfficeManager");
 
     // Dice board
+    all.Add<Die>("Die");
+    all.Add<DieRenderer>("DieRenderer");
+    all.Add<SugorokuManager>("SugorokuManager");
 
     return all;
 }

@@ -54,7 +54,7 @@ void LevelManager::LevelUp() {
     SetValueText();
 
     Common::CreateLevelUpEffect(data.level, data.main_type);
-    if (data.level == DICE_BOARD_LEVEL && Data::farm_type == FarmType::NORMAL && manager.sugoroku)
+    if (data.level == DICE_BOARD_LEVEL && Data::farm_type == FarmType::NORMAL)
         manager.sugoroku->SetEnabled(true, true);
     manager.map->UpdateFacilityFlower();
 }

@@ -2,6 +2,7 @@
 #include "business/store_manager.h"
 #include "core/manager.h"
 #include "core/review_manager.h"
+#include "dice/sugoroku_manager.h"
 #include "engine/app.h"
 #include "farm/sailo.h"
 #include "presentation/common/ticket_prompt.h"
@@ -38,6 +39,10 @@ bool Manager::CloseTopmost() {
     }
     if (silo->open) {
         silo->Close();
+        return true;
+    }
+    if (sugoroku->IsOpen()) {
+        sugoroku->Close();
         return true;
     }
     if (hotel->hotel_inner) {

@@ -5,6 +5,7 @@
 #include "core/manager.h"
 #include "core/timer.h"
 #include "core/web_mediator.h"
+#include "dice/sugoroku_manager.h"
 #include "engine/assets/node.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/camera.h"
@@ -72,6 +73,8 @@ void Manager::StartManagers() {
     hotel->Init();
     wild = object().Get<WildAnimalManager>();
     wild->Init();
+    sugoroku = SceneRoot().Get<SugorokuManager>("UI/sugoroku");
+    sugoroku->Init();
     silo = SceneRoot().Get<Sailo>("UI/silo");
     silo->Init();
     worker = office->object().Get<WorkerManager>();
