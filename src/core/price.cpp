@@ -43,8 +43,9 @@ int HarvestExp(int level) { return HARVEST_EXP * level / 5 + 1; }
 }  // namespace
 
 int OpenFarmAnimalLevel(FarmAnimalType type) {
-    for (const Condition& condition : FarmAnimalCatalogue::tCONDITION[type]) {
-        if (condition.category == ConditionCategory::LEVEL) return condition.type;
+    for (int i = 0; i < FarmAnimalCatalogue::GetConditionLength(); ++i) {
+        const std::optional<Condition> condition = FarmAnimalCatalogue::GetConditions(type, i);
+        if (condition && condition->category == ConditionCategory::LEVEL) return condition->type;
     }
     return 0;
 }

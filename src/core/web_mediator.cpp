@@ -36,7 +36,7 @@ Routine WatchLocally() {
 }  // namespace
 
 void WebMediator::Install(bool no_native) {
-    if (instance) return;
+    if (IsThereInstance()) return;
     Object& object = SceneRoot().AddChild("WebMediator");
     App::KeepAcrossScenes(object);
     instance = object.Add<WebMediator>();

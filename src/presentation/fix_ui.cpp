@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/web_mediator.h"
 #include "engine/assets/node.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
@@ -33,10 +34,11 @@ void FixUI::Init() {
 void FixUI::Update(float) { Apply(); }
 
 void FixUI::Apply() const {
-    const Camera& camera = MainCamera();
-    const Vec2 screen = camera.ScreenSize();
+    const WebMediator::ScreenInfo info = WebMediator::GetScreenInfo();
+    const Vec2 origin{info.Xper, info.Yper};
+    const Vec2 screen{info.Width, info.Height};
     for (const FixPos& pin : FixPosList) {
-        if (pin.obj) pin.obj->SetWorldPosition(camera.ScreenToWorld(screen * pin.fraction));
+        if (pin.obj) pin.obj->SetWorldPosition(MainCamera().ScreenToWorld(origin + screen * pin.fraction));
     }
     for (const FixScale& group : FixScaleList) {
         const float reference_aspect = group.ReferenceResultion.x / group.ReferenceResultion.y;

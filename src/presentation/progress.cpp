@@ -106,7 +106,7 @@ void Progress::SetTextVisibility(bool visibility, Vec2 pos, Color color, int ord
     text_mesh->object().SetPosition(pos);
     text_mesh->color = color;
     if (order_in_layer == KEEP_ORDER) return;
-    text_mesh->order = order_in_layer;
+    text_mesh->SetOrderInLayer(order_in_layer);
     text_mesh->object().Get<SpriteRenderer>("plate").order = order_in_layer - 1;
 }
 

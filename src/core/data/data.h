@@ -52,7 +52,6 @@ public:
     static constexpr int LAYER_UP = 10000;
     static constexpr int FACILITY_MAX = 11;
     static constexpr int ITEMS_MAX = 99'999;
-    static constexpr int YES = 1, NO = 0, ON = 1, OFF = 0, IGNORE = -1;
 
     static constexpr KindArray<FarmType, int> coin_init_value{{180, 500}};
     static constexpr KindArray<FarmType, int> hotel_init_level{{0, 1}};
@@ -73,8 +72,8 @@ public:
     bool resort_event = false;
     MainType main_type = MainType::MAIN_1;
     bool first_coin = false;
-    int reservation_sale_harvest =
-        0;  ///< Products of a rush still unpaid. Change it, then `SetSumSaleValue`.
+    /// Products of a rush still unpaid. Change it, then `SetSumSaleValue`.
+    int reservation_sale_harvest = 0;
     Language lang = Language::EN;
     bool review_flag = false;
     bool chk_special_worker = false;

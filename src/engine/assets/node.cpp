@@ -73,6 +73,12 @@ bool Node::Bool(std::string_view attribute, bool fallback) const {
     return Has(attribute) ? ParseBool(String(attribute)) : fallback;
 }
 
+int Node::Choice(std::string_view attribute, std::initializer_list<std::string_view> words) const {
+    const auto found = std::ranges::find(words, String(attribute));
+    if (found == words.end()) Fail(fmt::format("{} cannot be \"{}\"", attribute, String(attribute)));
+    return int(found - words.begin());
+}
+
 Vec2 Node::Pair(std::string_view attribute, Vec2 fallback) const {
     return Has(attribute) ? ParsePair(String(attribute)) : fallback;
 }

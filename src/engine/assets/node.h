@@ -43,6 +43,8 @@ struct Node {
     float Float(std::string_view attribute) const;
     float Float(std::string_view attribute, float fallback) const;
     bool Bool(std::string_view attribute, bool fallback) const;
+    /// The position of the value among the words that it may be.
+    int Choice(std::string_view attribute, std::initializer_list<std::string_view> words) const;
     /// "x y", or one number for both.
     Vec2 Pair(std::string_view attribute, Vec2 fallback) const;
     /// "x y z", or "x y" with the fallback's z.

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/draw/nine_sliced_provider.h"
 #include "engine/utf8.h"
 
 namespace bm {
@@ -31,22 +32,6 @@ glm::vec4 Premultiplied(Color color) {
 }
 
 Rect Grown(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.max + margin}; }
-
-/// Along one axis: where a sprite's three slices start and end, on the canvas and as parts of the picture.
-struct Slices {
-    std::array<float, 4> at;
-    std::array<float, 4> part;
-};
-
-/// `rim` is the part of the picture that half a texel makes up.
-Slices Slice(float natural, float border_min, float border_max, float size, float rim) {
-    const float borders = border_min + border_max;
-    const float squeeze = borders > size ? size / borders : 1;
-    const float fringe = rim * (borders > 0 ? natural * squeeze : size);
-    const float half = size / 2;
-    return {{-half - fringe, -half + border_min * squeeze, half - border_max * squeeze, half + fringe},
-            {-rim, border_min / natural, 1 - border_max / natural, 1 + rim}};
-}
 
 }  // namespace
 
@@ -82,16 +67,12 @@ void Canvas::DrawSprite(const Sprite& sprite, Vec2 size, const Transform& placem
     const bool has_border = Larger(sprite.border_min + sprite.border_max) > 0;
     const Atlas::Region& region =
         SpriteRegion(sprite, WantedDensity(placement) * (has_border ? Vec2(1) : size / natural));
-    const Vec2 rim = region.texel / 2.0f / region.uv.Size();
-    const Slices across = Slice(natural.x, sprite.border_min.x, sprite.border_max.x, size.x, rim.x);
-    const Slices up = Slice(natural.y, sprite.border_min.y, sprite.border_max.y, size.y, rim.y);
-    const auto uv_at = [&](int column, int row) {
-        return region.uv.min + Vec2(across.part[column], 1 - up.part[row]) * region.uv.Size();
-    };
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            DrawQuad(*region.texture, {uv_at(column, row + 1), uv_at(column + 1, row)},
-                     {{across.at[column], up.at[row]}, {across.at[column + 1], up.at[row + 1]}}, placement,
+    const NineSlicedProvider cells(sprite, size, region.texel / 2.0f / region.uv.Size());
+    const auto uv_at = [&](Vec2 part) { return region.uv.min + part * region.uv.Size(); };
+    for (int row = 0; row < NineSlicedProvider::CELLS_ACROSS; ++row) {
+        for (int column = 0; column < NineSlicedProvider::CELLS_ACROSS; ++column) {
+            const Rect part = cells.Part(column, row);
+            DrawQuad(*region.texture, {uv_at(part.min), uv_at(part.max)}, cells.Place(column, row), placement,
                      tint);
         }
     }

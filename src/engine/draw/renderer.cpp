@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include <fmt/core.h>
 #include <glm/geometric.hpp>
 
 #include "engine/assets/node.h"
@@ -18,14 +17,6 @@ namespace {
 // In ems.
 constexpr float LINE_HEIGHT = 1.25f;
 constexpr float CAPITAL_HEIGHT = 0.7f;
-
-/// The position of an attribute's value among the words that it may be.
-int ReadChoice(const Node& node, std::string_view attribute, std::initializer_list<std::string_view> words) {
-    const auto found = std::ranges::find(words, node.String(attribute));
-    if (found == words.end())
-        node.Fail(fmt::format("{} cannot be \"{}\"", attribute, node.String(attribute)));
-    return int(found - words.begin());
-}
 
 template <class F>
 void ForEachLine(std::string_view text, F visit) {
@@ -68,7 +59,7 @@ void SpriteRenderer::Configure(const Node& node) {
     if (node.Has("sprite")) sprite = ReadSprite(node, "sprite");
     if (node.Has("size")) size = node.Pair("size", {0, 0});
     if (node.Has("flip")) {
-        const int flips = ReadChoice(node, "flip", {"", "x", "y", "xy"});
+        const int flips = node.Choice("flip", {"", "x", "y", "xy"});
         flip_x = flips & 1;
         flip_y = flips & 2;
     }
@@ -100,8 +91,8 @@ void TextMesh::Configure(const Node& node) {
     SetText(node.String("value", text_));
     size = node.Float("size", size);
     max_width = node.Float("width", max_width);
-    if (node.Has("align")) align = Align(ReadChoice(node, "align", {"left", "center", "right"}));
-    if (node.Has("font")) font = ReadChoice(node, "font", {"0", "1", "2"});
+    if (node.Has("align")) align = Align(node.Choice("align", {"left", "center", "right"}));
+    if (node.Has("font")) font = node.Choice("font", {"0", "1", "2"});
     if (!node.String("outline", "").empty()) outline = node.Colour("outline", BLACK);
 }
 

@@ -53,6 +53,7 @@ public:
     const std::string& text() const { return text_; }
     void SetText(std::string_view text) { text_ = text; }
     void SetNumber(long long number) { text_ = std::to_string(number); }
+    void SetOrderInLayer(int order_in_layer) { order = order_in_layer; }
 
     void Draw(Canvas& canvas, const Transform& placement) const override;
     void Configure(const Node& node) override;

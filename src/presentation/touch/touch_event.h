@@ -9,14 +9,8 @@ namespace bm {
 /// Makes its object tappable. The object also needs a collider.
 class TouchEvent final : public Component {
 public:
-    /// Values of the owner's, and the world point of the last event.
     struct Param {
-        int value1 = 0;
-        int value2 = 0;
-        int value3 = 0;
-        Ref<Object> value_obj1;
-        Callback call1;
-        Vec2 pos{0, 0};
+        Vec2 pos{0, 0};  ///< The point of the last event.
     };
 
     Param param;
@@ -25,7 +19,6 @@ public:
     Signal ClickMove;
     /// Only when the press was on this receiver too.
     Signal ClickUp;
-    Signal Swipe;
 
     /// A receiver that is switched off lets touches through to whatever lies behind it.
     void SetEnabled(bool enabled);

@@ -1,5 +1,6 @@
 #include "world/figure/anim_event.h"
 
+#include "core/utils.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/node.h"
@@ -30,8 +31,7 @@ void AnimEvent::OnAnimationEvent(std::string_view name, int value) {
 void AnimEvent::Finish() { Destroy(object()); }
 
 bool AnimEvent::HasStopped() const {
-    return (animator && (animator->NormalizedTime() >= 1 || animator->speed == 0)) ||
-           (anim && !anim->IsPlaying());
+    return (animator && !Utils::IsPlaying(*animator)) || (anim && !anim->IsPlaying());
 }
 
 void AnimEvent::Update(float) {

@@ -15,7 +15,7 @@ constexpr FigureFrame::Head FRONT_HATLESS{HeadView::NONE, HeadView::DOWN_1, Head
 constexpr FigureFrame::Head PROFILE_HATLESS{HeadView::NONE, HeadView::SIDE_1, HeadView::SIDE_1};
 
 // clang-format off
-const KindArray<FigureMotion, std::vector<FigureFrame>> PARTS_LIST{{{
+const KindArray<FigureMotion, std::vector<FigureFrame>> parts_list{{{
     // _STAY_1_DOWN
     {{FRONT, {BODY_DOWN_1, ARM_DOWN_1, ARM_DOWN_1, LEG_DOWN_1, LEG_DOWN_1}}},
     // _WALK_1_DOWN
@@ -91,6 +91,6 @@ const KindArray<FigureMotion, std::vector<FigureFrame>> PARTS_LIST{{{
 
 }  // namespace
 
-std::span<const FigureFrame> FramesOf(FigureMotion motion) { return PARTS_LIST[motion]; }
+std::span<const FigureFrame> FramesOf(FigureMotion motion) { return parts_list[motion]; }
 
 }  // namespace bm

@@ -1,6 +1,5 @@
 #include "world/figure/parts_character.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/app.h"
@@ -24,13 +23,6 @@ constexpr float tWALK_POS_Y[5][3][4] = {{{}, {0.113f, 0.103f, 0.113f, 0.103f}, {
                                         {{}, {0.043f, 0.033f, 0.043f, 0.033f}, {}},
                                         {{}, {0.003f, 0.003f, 0.003f, 0.003f}, {}},
                                         {{}, {0.03f, 0.03f, 0.03f, 0.03f}, {}}};
-
-std::size_t ReadChoice(const Node& node, std::string_view attribute,
-                       std::initializer_list<std::string_view> names) {
-    const auto found = std::ranges::find(names, node.String(attribute));
-    if (found == names.end()) node.Fail("unknown " + std::string(attribute));
-    return found - names.begin();
-}
 
 std::vector<const Sprite*> ReadFrames(const Node& node, std::string_view attribute, std::size_t count) {
     std::vector<const Sprite*> sprites;
@@ -64,8 +56,8 @@ void PartsCharacter::Configure(const Node& node) {
 PartsCharacter::ClothesSet PartsCharacter::ReadClothes(const Node& outfit) {
     ClothesSet set;
     for (const Node& frames : outfit.children) {
-        const std::size_t view = ReadChoice(frames, "view", {"down", "side", "up"});
-        const std::size_t walks = ReadChoice(frames, "state", {"stay", "walk"});
+        const int view = frames.Choice("view", {"down", "side", "up"});
+        const int walks = frames.Choice("state", {"stay", "walk"});
         const std::size_t count = walks ? std::size(tWALK_POS_Y[0][0]) : std::size(tSTAY_POS_Y[0][0]);
         set.clothes[view][walks] = {ReadFrames(frames, "tops", count), ReadFrames(frames, "bottoms", count)};
     }

@@ -14,18 +14,13 @@ constexpr int HEAD_VIEWS = 3;
 constexpr int FACE_VIEWS = 2;
 
 // clang-format off
-constexpr std::array<std::array<int, 3>, 23> EYE_COLOR{{
+constexpr std::array<std::array<int, 3>, 23> eye_color{{
     {137, 163, 91},  {42, 184, 177},  {145, 65, 36},   {0, 88, 137},    {166, 150, 128}, {75, 146, 166},
     {117, 72, 45},   {138, 125, 106}, {125, 125, 125}, {60, 69, 59},    {112, 102, 86},  {115, 150, 90},
     {163, 121, 50},  {120, 110, 95},  {124, 163, 159}, {133, 189, 128}, {92, 84, 75},    {144, 123, 87},
     {148, 113, 108}, {112, 130, 72},  {247, 172, 101}, {178, 145, 36},  {235, 171, 65},
 }};
 // clang-format on
-
-Color EyeColor(FigureEye eye) {
-    const auto [red, green, blue] = EYE_COLOR.at(Index(eye));
-    return Color::Bytes(red, green, blue);
-}
 
 /// A sprite table holds an empty entry, and then the `per_kind` pictures of each kind in turn.
 template <class Sort, class Picture>
@@ -60,7 +55,7 @@ void PartsController::SetItem(FigureSlot slot, ePartsItem item) {
 
 void PartsController::Play(eAnimType motion, float speed, float normalized_time) {
     parts.anim = motion;
-    FrameEvent(0);
+    SetParts(0);
     Utils::Play(*animator, "human" + LowerName(motion), speed, normalized_time);
 }
 
@@ -81,7 +76,12 @@ void PartsController::SetColor(Color color) {
     for (const Ref<SpriteRenderer>& renderer : parts.rens) renderer->color = color;
 }
 
-void PartsController::FrameEvent(int frame_no) {
+void PartsController::SetEye(eEye eye) {
+    const auto [red, green, blue] = eye_color.at(Index(eye));
+    parts.rens[EYE]->color = Color::Bytes(red, green, blue);
+}
+
+void PartsController::SetParts(int frame_no) {
     // A figure that was given a new motion while inactive still hears the old motion's clip, which may be
     // longer.
     const std::span frames = FramesOf(parts.anim);
@@ -93,7 +93,7 @@ void PartsController::FrameEvent(int frame_no) {
         SpriteManager::GetCharacterHair(Position(style.hair, HEAD_VIEWS, frame.head.hair));
     parts.rens[FACE]->sprite =
         SpriteManager::GetCharacterFace(Position(style.face, FACE_VIEWS, frame.head.face));
-    parts.rens[EYE]->color = EyeColor(style.eye);
+    SetEye(style.eye);
 
     for (int slot = Index(BODY); const OutfitPart part : frame.outfit) {
         const int position = Position(style.cloth, Index(OutfitPart::MAX), part);

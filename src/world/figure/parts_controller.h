@@ -62,10 +62,13 @@ public:
     /// The next frame that is drawn gives the eyes their own colour back.
     void SetColor(Color color);
 
-    void FrameEvent(int frame_no);
+    void FrameEvent(int frame_no) { SetParts(frame_no); }
     void OnAnimationEvent(std::string_view name, int value) override;
 
 private:
+    void SetParts(int frame_no);
+    void SetEye(eEye eye);
+
     Ref<Animator> animator;
 };
 
