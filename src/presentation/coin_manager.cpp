@@ -25,7 +25,7 @@ Object& CoinManager::CoinTarget() { return self->object().Child("bg"); }
 
 void CoinManager::Awake() {
     self = this;
-    value_text = object().Get<TextMesh>("text");
+    value_text = object().Get<CustomText>("text");
     icon = object().Get<Animation>("coin");
 }
 

@@ -5,7 +5,7 @@
 namespace bm {
 
 class Animation;
-class TextMesh;
+class CustomText;
 
 /// The coin counter. What it shows walks toward the saved balance a step each frame.
 class CoinManager : public Component {
@@ -22,7 +22,7 @@ protected:
     virtual void SetValueText();
     void UpdateText();
 
-    Ref<TextMesh> value_text;
+    Ref<CustomText> value_text;
     Ref<Animation> icon;  ///< Throbs while the count rises.
     int current_value = 0;
 

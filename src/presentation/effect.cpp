@@ -56,7 +56,7 @@ Effect& Effect::Launch(std::string_view prefab, eType type, int value, int count
     effect.type = type;
     effect.target = target;
     effect.system->max_particles = count;
-    effect.object().Get<TextMesh>("text").SetText(fmt::format("+{}", value));
+    effect.object().Get<CustomText>("text").SetText(fmt::format("+{}", value));
     effect.credit = Debt(effect, [&effect, value] { effect.Credit(value); });
     return effect;
 }
@@ -72,7 +72,7 @@ Effect& Effect::Run(std::string_view prefab, Vec2 pos, Object& parent) {
 
 Effect& Effect::LevelupSmall(int level, Vec2 pos, Object& parent) {
     Effect& effect = Run("Prefab/effect_levelup_mini", pos, parent);
-    effect.object().Get<TextMesh>("text").SetNumber(level);
+    effect.object().Get<CustomText>("text").SetNumber(level);
     return effect;
 }
 

@@ -22,8 +22,8 @@ Object& LevelManager::ExpTarget() { return self->value_text->object(); }
 
 void LevelManager::Awake() {
     self = this;
-    value_text = object().Get<TextMesh>("exp_text");
-    level_text = object().Get<TextMesh>("image/level_text");
+    value_text = object().Get<CustomText>("exp_text");
+    level_text = object().Get<CustomText>("image/level_text");
     icon = object().Get<Animation>("image");
     gauge = object().Get<Animation>();
 }

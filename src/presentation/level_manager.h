@@ -20,7 +20,7 @@ private:
     void ExpGuageAnimation();
 
     inline static Ref<LevelManager> self;
-    Ref<TextMesh> level_text;
+    Ref<CustomText> level_text;
     Ref<Animation> gauge;
 };
 

@@ -32,7 +32,7 @@ void Progress::Awake() {
     parts = {part("frame"), part("frame/bar"), part("frame/shadow")};
     bar = parts[1].sr;
     anim = object().Get<Animation>();
-    text_mesh = object().Get<TextMesh>("text");
+    text_mesh = object().Get<CustomText>("text");
 }
 
 void Progress::Begin(eType kind) {

@@ -11,7 +11,7 @@ namespace bm {
 
 class Animation;
 class SpriteRenderer;
-class TextMesh;
+class CustomText;
 struct Sprite;
 
 /// The bar over timed work, with a countdown. Its templates are in assets/templates/hud/progress.xml.
@@ -89,7 +89,7 @@ private:
     Ref<Animation> anim;
     Ref<SpriteRenderer> bar;
     std::array<Parts, 3> parts;
-    Ref<TextMesh> text_mesh;
+    Ref<CustomText> text_mesh;
 
     eType type = eType::NONE;
     eSTATE state = eSTATE::NONE;

@@ -35,7 +35,7 @@ Prompt::Button Wire(Object& button, Sound::eSe press_sound, Callback call, Callb
     return {button.Get<SpriteRenderer>("contents/sprite"), anim, button.Get<Collider>(), std::move(call)};
 }
 
-TextMesh& ShowCoins(Object& symbol, int coin) {
+CustomText& ShowCoins(Object& symbol, int coin) {
     symbol.Get<SpriteRenderer>().sprite = SpriteManager::GetPromptCoinType(Data::farm_type);
     return Common::SetNumberLabel(symbol, std::to_string(coin));
 }
@@ -109,7 +109,7 @@ void Prompt::DisableOK() {
 Prompt& Prompt::CreateCoinPrompt(int coin, int need_coin, Object& parent, Vec2 pos, Callback call_ok,
                                  Callback call_cancel) {
     Prompt& prompt = Create("Prefab/buy_prompt", parent, pos, call_ok, call_cancel);
-    TextMesh& price = ShowCoins(prompt.object().Child("bg/sprite"), need_coin);
+    CustomText& price = ShowCoins(prompt.object().Child("bg/sprite"), need_coin);
     if (coin < need_coin) {
         prompt.DisableOK();
         price.color = Common::TextDisableColor;
@@ -147,7 +147,7 @@ Prompt& Prompt::CreateVideoWorkerPrompt(int value, Object& parent, Vec2 pos, Cal
     prompt.type = eVersion::CN;
     Object& bg = prompt.object().Child("bg");
     Common::ShowFontVariant(bg, "text_remaining/text_remaining").SetText(TextData::Get(TextData::VIEW_COUNT));
-    bg.Get<TextMesh>("text_number").SetText(fmt::format("{}/{}", value, VIEWS_PER_WORKER));
+    bg.Get<CustomText>("text_number").SetText(fmt::format("{}/{}", value, VIEWS_PER_WORKER));
 
     Manager& manager = *Manager::instance;
     if (!manager.IsVideoReady() || manager.data.worker_data.cn_ad_limit >= VIEWS_PER_DAY) prompt.DisableOK();

@@ -18,7 +18,7 @@ constexpr int HOPS = 6;
 
 void LevelUpEvent::Run(int level, MainType type) {
     const Ref<Object> banner = Effect::Run("Prefab/effect_levelup", {0, 0}, SceneRoot()).object();
-    banner->Get<TextMesh>("text").SetNumber(level);
+    banner->Get<CustomText>("text").SetNumber(level);
 
     const Ref<PartsController> figure = object().Get<PartsController>();
     figure->Init(FARMER_STYLES[Index(type) + 2 * Index(Data::farm_type)]);

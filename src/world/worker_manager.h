@@ -9,7 +9,7 @@
 namespace bm {
 
 class Prompt;
-class TextMesh;
+class CustomText;
 
 /// The worker menu, and who works where. A slot is a worker's row in the menu and its place in the saved
 /// records. Each group of operations below has its file in `world/worker_manager/`.
@@ -75,8 +75,8 @@ private:
 
     Ref<Prompt> worker_prompt;  ///< The offer to hire `offered_slot`, for coins or for videos.
     int offered_slot = NO_SLOT;
-    Ref<TextMesh> cn_ad_title;
-    Ref<TextMesh> cn_ad_remaind_time;
+    Ref<CustomText> cn_ad_title;
+    Ref<CustomText> cn_ad_remaind_time;
     int shown_reminder = 0;  ///< The seconds of waiting that the title shows; 0 for none.
 
     Ref<Object> level_up_prompt;

@@ -62,7 +62,7 @@ TEST_F(PlaytestTest, AnswersAndRefusals) {
 TEST_F(PlaytestTest, PathsMatchActiveObjectsOnce) {
     Start();
     Object& top = SceneRoot().AddChild("top one");
-    top.AddChild("leaf1").AddChild("leaf2").Add<TextMesh>().SetText("1,200");
+    top.AddChild("leaf1").AddChild("leaf2").Add<CustomText>().SetText("1,200");
     top.AddChild("leaf3").SetActive(false);
 
     const std::pair<const char*, std::size_t> COUNTS[] = {

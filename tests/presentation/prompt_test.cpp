@@ -19,7 +19,7 @@ protected:
 
 TEST_F(PromptTest, OkNeedsTheWholePriceAndActsOnce) {
     Prompt& too_dear = Ask(11999, 12000);
-    EXPECT_EQ(too_dear.object().Get<TextMesh>("bg/sprite/text").color, Common::TextDisableColor);
+    EXPECT_EQ(too_dear.object().Get<CustomText>("bg/sprite/text").color, Common::TextDisableColor);
     Play("wait 0.5\nexpect not tappable **/icon_ok\ntap **/icon_cancel");
     EXPECT_EQ(Journal(), "cancel");
     Destroy(too_dear.object());

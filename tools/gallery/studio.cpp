@@ -24,7 +24,7 @@ platform::Gpu::Size FrameSize(float pixels_per_unit) {
 void MakeLabel(const std::string& words) {
     Object& label = SceneRoot().AddChild("label");
     label.SetPosition(LABEL_PLACE);
-    auto& text = label.Add<TextMesh>();
+    auto& text = label.Add<CustomText>();
     text.SetText(words);
     text.size = LABEL_SIZE;
     text.max_width = FRAME.Size().x;

@@ -138,7 +138,7 @@ Reach ReachOfCollider(const Collider& collider) {
 std::vector<Ref<Object>> FindAll(std::string_view pattern) { return PathSearch(pattern).found; }
 
 std::optional<std::string> TextOf(const Object& object) {
-    const Ref<TextMesh> mesh = object.TryGet<TextMesh>();
+    const Ref<CustomText> mesh = object.TryGet<CustomText>();
     return mesh ? std::optional(mesh->text()) : std::nullopt;
 }
 

@@ -18,7 +18,7 @@ void HotelRoom::Init(int price, WorkerType worker_type, int room_number, Callbac
     price_ = price;
     finished_ = std::move(finished);
     bill_ = Debt(this, [this] { GetCoinBag(); });
-    object().Get<TextMesh>("contents/text").SetNumber(room_number);
+    object().Get<CustomText>("contents/text").SetNumber(room_number);
 
     PartsController& figure = object().Get<PartsController>("contents/worker");
     figure.Init(WORKER_STYLES.at(Index(worker_type)));

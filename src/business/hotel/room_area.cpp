@@ -27,7 +27,7 @@ constexpr int LOCK_ORDER = 22000;
 }  // namespace
 
 RoomArea::RoomArea(Object& root, int number) : root_(root) {
-    root.Get<TextMesh>("text").SetNumber(number);
+    root.Get<CustomText>("text").SetNumber(number);
     root.Get<SpriteRenderer>("decoration").sprite = SpriteManager::GetRoomDeco(Data::farm_type);
 }
 
@@ -70,8 +70,8 @@ void RoomArea::CollectBill() {
 
 void RoomArea::SetLockIcon(int id, Callback call) {
     RemoveIcon();
-    work_icon_ = Common::CreateLockIcon(*root_, Data::Current().level, Price::OpenRoomLevel(id), call, LOCK_ORDER,
-                                        true, true)
+    work_icon_ = Common::CreateLockIcon(*root_, Data::Current().level, Price::OpenRoomLevel(id), call,
+                                        LOCK_ORDER, true, true)
                      .object();
     work_icon_->position.y -= 0.06f;
 }

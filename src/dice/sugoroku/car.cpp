@@ -36,7 +36,7 @@ void SugorokuCar::ShowReminder(int count) {
     const float from = reminder.IsActiveSelf() ? 0 : POP_UP;
     reminder.SetActive(true);
     reminder.Get<Animation>().Play("sugoroku_reminder", 1.5f, from);
-    reminder.Get<TextMesh>("text").SetNumber(count);
+    reminder.Get<CustomText>("text").SetNumber(count);
 }
 
 void SugorokuCar::HideReminder() { root->Child("reminder").SetActive(false); }

@@ -38,7 +38,7 @@ void PlayVideoCompleted() {
 SugorokuDiceArea::SugorokuDiceArea(SugorokuManager& sm, Object& root)
     : sm(sm),
       data(*sm.sugoroku_data),
-      text(root.Get<TextMesh>("timer_area/text")),
+      text(root.Get<CustomText>("timer_area/text")),
       plus_icon_touch(root.Get<TouchEvent>("timer_area/plus_icon")),
       plus_icon(root.Get<SpriteRenderer>("timer_area/plus_icon/contents")) {
     for (int id = 0; id < DICE_MAX; ++id) {

@@ -10,7 +10,7 @@ class Object;
 class Prompt;
 class SpriteRenderer;
 class SugorokuManager;
-class TextMesh;
+class CustomText;
 class TouchEvent;
 
 /// The open board's stock of dice, its refill clock, and the offer of a video that fills it.
@@ -35,7 +35,7 @@ private:
     SugorokuData& data;
     std::array<Ref<Object>, SugorokuData::DICE_MAX> dices;
     Ref<Animation> leaving;  ///< The slot whose die is thrown when its clip ends.
-    Ref<TextMesh> text;
+    Ref<CustomText> text;
     int shown_seconds = -1;
     Ref<TouchEvent> plus_icon_touch;
     Ref<SpriteRenderer> plus_icon;

@@ -65,7 +65,7 @@ void SpriteRenderer::Configure(const Node& node) {
     }
 }
 
-void TextMesh::Draw(Canvas& canvas, const Transform& placement) const {
+void CustomText::Draw(Canvas& canvas, const Transform& placement) const {
     float widest = 0;
     int lines = 0;
     ForEachLine(text_, [&](std::string_view line) {
@@ -86,7 +86,7 @@ void TextMesh::Draw(Canvas& canvas, const Transform& placement) const {
     write({color, font});
 }
 
-void TextMesh::Configure(const Node& node) {
+void CustomText::Configure(const Node& node) {
     Renderer::Configure(node);
     SetText(node.String("value", text_));
     size = node.Float("size", size);

@@ -40,7 +40,7 @@ public:
 };
 
 /// Lines of text, centred vertically on the object's origin.
-class TextMesh final : public Renderer {
+class CustomText final : public Renderer {
 public:
     enum class Align { LEFT, CENTER, RIGHT };
 

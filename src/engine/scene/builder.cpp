@@ -33,7 +33,7 @@ ComponentRegistry::ComponentRegistry() {
     Add<Mask>("mask");
     Add<ParticleSystem>("particles");
     Add<RectTransform>("rect");
-    Add<TextMesh>("text");
+    Add<CustomText>("text");
 }
 
 std::unique_ptr<Component> ComponentRegistry::Make(const Node& element) const {

@@ -83,7 +83,7 @@ public:
         }
         FaultMissing(typeid(T));
     }
-    /// The component of a descendant: `Get<TextMesh>("bg/text")`.
+    /// The component of a descendant: `Get<CustomText>("bg/text")`.
     template <class T>
     T& Get(std::string_view path) {
         return Child(path).Get<T>();

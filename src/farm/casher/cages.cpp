@@ -65,7 +65,7 @@ void Casher::SetLockAnimal(Object& content, FarmAnimalLock lock, float first_x, 
     cage.position.x = (first_x + last_x) / 2;
     Widen(cage, last_x - first_x);
 
-    cage.Get<TextMesh>("contents/level/text").SetNumber(Price::tUNLOCK_FARM_ANIMAL_LEVEL[lock]);
+    cage.Get<CustomText>("contents/level/text").SetNumber(Price::tUNLOCK_FARM_ANIMAL_LEVEL[lock]);
     cage.Child("contents/level").SetActive(!IsLevelOver(lock));
     cage.Child("contents/icon").SetActive(IsLevelOver(lock));
     CasherList::BindTap(cage, this, [this, &cage, lock] { TouchLock(cage, lock); });

@@ -70,7 +70,7 @@ void SailoOpen::SetProgress(int stock, int max) {
     prev_stock_ = stock;
     prev_max_ = max;
     Utils::Play(root_->Get<Animation>("knob/progress"), PROGRESS_ANIM, 0, static_cast<float>(stock) / max);
-    root_->Get<TextMesh>("knob/stock_text").SetText(fmt::format("{}/{}", stock, max));
+    root_->Get<CustomText>("knob/stock_text").SetText(fmt::format("{}/{}", stock, max));
 }
 
 void SailoOpen::ShowFull() { root_->Get<Animation>("knob/progress").Play(PROGRESS_FULL_ANIM); }

@@ -29,18 +29,18 @@ void KeepOnScreen(Object& dialog) {
     if (shift != Vec2{0, 0}) dialog.SetWorldPosition(placement.origin + shift);
 }
 
-TextMesh& SetNumberLabel(Object& symbol, std::string_view number) {
+CustomText& SetNumberLabel(Object& symbol, std::string_view number) {
     constexpr float HALF_A_DIGIT = 0.03f;
     symbol.position.x -= HALF_A_DIGIT * static_cast<float>(number.size() - 1);
-    TextMesh& text = symbol.Get<TextMesh>("text");
+    CustomText& text = symbol.Get<CustomText>("text");
     text.SetText(number);
     return text;
 }
 
-TextMesh& ShowFontVariant(Object& dialog, std::string_view stem) {
+CustomText& ShowFontVariant(Object& dialog, std::string_view stem) {
     Object& variant = dialog.Child(fmt::format("{}_{}", stem, GetFontID()));
     variant.SetActive(true);
-    return variant.Get<TextMesh>();
+    return variant.Get<CustomText>();
 }
 
 }  // namespace bm::Common

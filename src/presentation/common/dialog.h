@@ -5,7 +5,7 @@
 namespace bm {
 
 class Object;
-class TextMesh;
+class CustomText;
 
 // What the dialogs have in common.
 namespace Common {
@@ -16,10 +16,10 @@ void BringToFront(Object& dialog);
 void KeepOnScreen(Object& dialog);
 
 /// Writes the child "text" of a symbol, and moves the symbol so that the two stay centred.
-TextMesh& SetNumberLabel(Object& symbol, std::string_view number);
+CustomText& SetNumberLabel(Object& symbol, std::string_view number);
 
 /// Activates, of the three texts `stem` + "_0" to "_2", the one whose font suits the language.
-TextMesh& ShowFontVariant(Object& dialog, std::string_view stem);
+CustomText& ShowFontVariant(Object& dialog, std::string_view stem);
 
 }  // namespace Common
 }  // namespace bm

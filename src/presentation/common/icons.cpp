@@ -33,7 +33,7 @@ TouchEvent& CreateLockIcon(Object& parent, int level, int need_level, Callback c
                            bool chg_ignore_color, bool bold) {
     Object& icon = Instantiate(bold ? "Prefab/lock_icon" : "Prefab/lock_icon_mini", parent);
     TouchEvent& touch = icon.Get<TouchEvent>();
-    TextMesh& text = icon.Get<TextMesh>("contents/text");
+    CustomText& text = icon.Get<CustomText>("contents/text");
     text.SetNumber(need_level);
 
     if (level >= need_level) {

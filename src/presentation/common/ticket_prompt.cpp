@@ -59,8 +59,9 @@ void TicketPrompt::Fill() {
     Object& bg = object().Child("bg");
     ShowFontVariant(bg, "title/title").SetText(TextData::Get(WORDING[type].title));
     ShowFontVariant(bg, "description/description").SetText(TextData::Get(WORDING[type].description));
-    bg.Get<TextMesh>("ticket_number").SetText(std::to_string(Stock()) + TextData::Get(TextData::OWNED_UNIT));
-    bg.Get<TextMesh>("title_owned").SetText(TextData::Get(TextData::OWNED_LABEL));
+    bg.Get<CustomText>("ticket_number")
+        .SetText(std::to_string(Stock()) + TextData::Get(TextData::OWNED_UNIT));
+    bg.Get<CustomText>("title_owned").SetText(TextData::Get(TextData::OWNED_LABEL));
     bg.Get<SpriteRenderer>("icon").sprite = SpriteManager::GetTicketPromptIcon(type);
 }
 
@@ -75,7 +76,7 @@ TicketPrompt::eButton TicketPrompt::ButtonState() const {
 
 void TicketPrompt::SetOkButton() {
     Object& button = object().Child("bg/use_button");
-    TextMesh& caption = ShowFontVariant(button, "text/text");
+    CustomText& caption = ShowFontVariant(button, "text/text");
     const eButton state = ButtonState();
     if (state == eButton::OK) return caption.SetText(TextData::Get(WORDING[type].use));
 

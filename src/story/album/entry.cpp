@@ -1,7 +1,6 @@
 #include "story/album/entry.h"
 
 #include <fmt/format.h>
-
 #include <glm/geometric.hpp>
 
 #include "core/kinds/customer.h"
@@ -37,7 +36,7 @@ void AlbumEntry::Init(Data::Entry character, Callback tap) {
     object().Get<SpriteRenderer>("area").sprite = SpriteManager::GetAlbumArea(character.collection);
     object().Child("hint").SetActive(!saved.reg);
     object().Child("new").SetActive(saved.new_reg);
-    object().Get<TextMesh>("text").SetNumber(saved.level);
+    object().Get<CustomText>("text").SetNumber(saved.level);
     if (character.collection == Collection::CUSTOMER) {
         SetGuest(saved.reg);
     } else {
@@ -78,7 +77,8 @@ void AlbumEntry::SetAnimal(bool met) {
     } else {
         Utils::Play(animator, name + "_stay_1_down", 0);
     }
-    object().Get<Animation>().Play(character_.collection == Collection::FISH ? "album_set_fish" : "album_set");
+    object().Get<Animation>().Play(character_.collection == Collection::FISH ? "album_set_fish"
+                                                                             : "album_set");
 }
 
 bool AlbumEntry::ClearNew() {
@@ -88,6 +88,8 @@ bool AlbumEntry::ClearNew() {
     return true;
 }
 
-void AlbumEntry::SetRaised(bool raised) { Utils::SetOrderInLayer(object(), raised ? Data::LAYER_UP : -Data::LAYER_UP); }
+void AlbumEntry::SetRaised(bool raised) {
+    Utils::SetOrderInLayer(object(), raised ? Data::LAYER_UP : -Data::LAYER_UP);
+}
 
 }  // namespace bm

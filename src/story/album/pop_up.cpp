@@ -1,8 +1,8 @@
 #include "story/album/pop_up.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/manager.h"
 #include "core/price.h"
@@ -85,7 +85,9 @@ void AlbumPopUp::Init(AlbumEntry& selected, FarmType album_mode, Callback dismis
     }
 }
 
-Object& AlbumPopUp::AddPanel(std::string_view prefab) { return Instantiate(prefab, object().Child("panels")); }
+Object& AlbumPopUp::AddPanel(std::string_view prefab) {
+    return Instantiate(prefab, object().Child("panels"));
+}
 
 void AlbumPopUp::SetLevelBg(FarmType album_mode) {
     const Data::Entry character = entry->character();
@@ -93,15 +95,16 @@ void AlbumPopUp::SetLevelBg(FarmType album_mode) {
     const int needed = Data::tCHARACTER_LEVEL[character.collection].at(saved.level - 1);
 
     Object& panel = AddPanel("Prefab/album_level");
-    panel.Get<TextMesh>("text1").SetNumber(saved.level);
-    panel.Get<TextMesh>("text2").SetNumber(saved.level + 1);
-    panel.Get<TextMesh>("text3").SetText(fmt::format("{}/{}", saved.level_condition_count, needed));
-    panel.Get<SpriteRenderer>("icon").sprite = character.collection == Collection::FARMANIMAL
-                                                   ? SpriteManager::GetHarvest(static_cast<FarmAnimalType>(character.id))
-                                                   : SpriteManager::GetLevelUpHarvest(character.collection);
+    panel.Get<CustomText>("text1").SetNumber(saved.level);
+    panel.Get<CustomText>("text2").SetNumber(saved.level + 1);
+    panel.Get<CustomText>("text3").SetText(fmt::format("{}/{}", saved.level_condition_count, needed));
+    panel.Get<SpriteRenderer>("icon").sprite =
+        character.collection == Collection::FARMANIMAL
+            ? SpriteManager::GetHarvest(static_cast<FarmAnimalType>(character.id))
+            : SpriteManager::GetLevelUpHarvest(character.collection);
     if (const std::optional<int> price = PriceOf(character)) {
         panel.Get<SpriteRenderer>("coin").sprite = SpriteManager::GetPromptCoinType(album_mode);
-        panel.Get<TextMesh>("text4").SetNumber(*price);
+        panel.Get<CustomText>("text4").SetNumber(*price);
     } else {
         panel.Child("icon").SetPosition({-0.15f, -0.064f});
         panel.Child("text3").SetPosition({-0.04f, -0.062f});
@@ -124,7 +127,7 @@ void AlbumPopUp::SetCondBg(float height) {
         if (two_rows) pos.y = i < COND_LINE_MAX ? ROW_OFFSET : -ROW_OFFSET;
         if (shown[i].category == ConditionCategory::LEVEL) {
             pos.x += 0.03f;
-            panel.Get<TextMesh>("level_text").SetNumber(shown[i].type);
+            panel.Get<CustomText>("level_text").SetNumber(shown[i].type);
             panel.Child("level_text").SetPosition(pos + Vec2{0.005f, 0});
         }
         Object& icon = panel.Child(fmt::format("icon{}", i));
@@ -139,7 +142,8 @@ void AlbumPopUp::SetMovieBg(Callback dismiss, Callback watch_video) {
     Common::BindButton(panel.Child("Cancel"), this, SoundEffect::CANCEL, std::move(dismiss));
 
     Object& on = panel.Child("On");
-    if (Manager::instance->IsVideoReady()) return Common::BindButton(on, this, SoundEffect::CLICK, std::move(watch_video));
+    if (Manager::instance->IsVideoReady())
+        return Common::BindButton(on, this, SoundEffect::CLICK, std::move(watch_video));
     on.Get<SpriteRenderer>("contents/sprite").color.a = 0.2f;
     Common::BindRefusal(on);
     Manager::instance->LoadVideo();

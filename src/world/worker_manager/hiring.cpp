@@ -47,7 +47,7 @@ void WorkerManager::OfferHire(int slot) {
     const Callback watch = [this, slot] { PlayAd(slot); };
     worker_prompt = Prompt::CreateVideoWorkerPrompt(Saved().cn_worker_ad[slot], row, pos, watch, cancel);
     cn_ad_title = Common::ShowFontVariant(worker_prompt->object(), "title/text/text");
-    cn_ad_remaind_time = worker_prompt->object().Get<TextMesh>("title/text_remaind");
+    cn_ad_remaind_time = worker_prompt->object().Get<CustomText>("title/text_remaind");
     SetAdNormalText();
     CheckAdTimer();
 }

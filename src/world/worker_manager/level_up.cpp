@@ -33,7 +33,7 @@ void ShowPrice(Object& prompt, int price) {
     prompt.Child("coin").position.x = SetCoinPos.at(digits.size() - 1);
     prompt.Get<SpriteRenderer>("coin").sprite = SpriteManager::GetPromptCoinType(Data::farm_type);
     prompt.Child("text").position.x = SetTextPos.at(digits.size() - 1);
-    prompt.Get<TextMesh>("text").SetText(digits);
+    prompt.Get<CustomText>("text").SetText(digits);
     if (Data::Current().coin < price) prompt.Get<SpriteRenderer>("ok_button/contents").color = TOO_DEAR;
 }
 

@@ -54,7 +54,7 @@ void ShowWorkBoxes(Object& prompt, WorkerType type, int level, WorkPlace place) 
         const bool open = i < level;
         Utils::Play(box.Get<Animator>(), fmt::format("work_{}_{}", job, open ? "open" : "close"));
         if (place == WorkPlace::HOTEL) {
-            box.Get<TextMesh>("text").SetNumber(HotelManager::tHOTEL_ROOM_ID[Data::farm_type][i]);
+            box.Get<CustomText>("text").SetNumber(HotelManager::tHOTEL_ROOM_ID[Data::farm_type][i]);
         }
         Demonstrate(box, type, job == "facility_1" ? Mowing() : FigureMotion::_GET_1_UP, open);
     }

@@ -108,11 +108,11 @@ TEST_F(Painting, TheIrisCoversAllButItsHole) {
 }
 
 TEST_F(Painting, TextShrinksToItsWidthAndIsCentredOnItsLines) {
-    auto& text = root.AddChild("text").Add<TextMesh>();
+    auto& text = root.AddChild("text").Add<CustomText>();
     text.SetText("HHHHHHHH\nHH");
     text.size = 0.4f;
     text.max_width = 0.8f;
-    text.align = TextMesh::Align::RIGHT;
+    text.align = CustomText::Align::RIGHT;
     const Rect box = Inked();
     EXPECT_NEAR(box.min.x, -0.8f, 0.03f);
     EXPECT_NEAR(box.max.x, 0, 0.03f);
@@ -132,7 +132,7 @@ TEST_F(Painting, AWideWindowGetsSideBars) {
 
 TEST_F(Painting, TheAtlasOverflowingInMidFrameSpoilsNothing) {
     AddSquare(root, RED, "basic/disc").order = -1;
-    auto& text = root.AddChild("text").Add<TextMesh>();
+    auto& text = root.AddChild("text").Add<CustomText>();
     text.SetText("Baa");
     text.order = 1;
     const Image before = Paint();
