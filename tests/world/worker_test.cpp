@@ -1,0 +1,58 @@
+#include <set>
+
+#include "engine/draw/renderer.h"
+#include "engine/scene/object.h"
+#include "support/game_test.h"
+#include "world/worker/map_info.h"
+
+namespace bm {
+namespace {
+
+using WorkerTest = GameTest;
+
+TEST_F(WorkerTest, PacesEveryOpenCellOfItsPlaceAndNoOther) {
+    using enum WorkPlace;
+    const std::tuple<WorkPlace, FarmType, std::set<int>> cases[]{
+        {FACILITY_4, FarmType::NORMAL, {0, 5, 10, 11, 12, 13}},
+        {FACILITY_7, FarmType::NORMAL, {4, 9, 11, 12, 13, 14}},
+        {FACILITY_10, FarmType::NORMAL, {11, 12, 13}},
+        {FACILITY_4, FarmType::RESORT, {11, 12, 13}},
+        {HOTEL, FarmType::RESORT, {0, 1, 2, 3}},
+    };
+    Play("start");
+    for (const auto& [place, farm, open] : cases) {
+        const WorkerMapInfo grid(place, farm);
+        std::set<int> visited;
+        for (int step = 0, cell = grid.RandomCell(); step < 1000; ++step) visited.insert(cell = grid.GetNext(cell));
+        EXPECT_EQ(visited, open) << LowerName(place);
+    }
+}
+
+TEST_F(WorkerTest, BackKeyLowersTheRowOfTheLevelUpPromptAlthoughAnotherWasSelectedSince) {
+    const auto order = [](const std::string& row) {
+        return SceneRoot().Get<SpriteRenderer>("Manager/OfficeManager/worker_cn(Clone)/" + row + "/card").order;
+    };
+    Play(R"(include workers/staff.save
+            set COIN 100
+            set WORKER_LEVEL0 1
+            start
+            tap **/home_*
+            wait 0.3
+            tap **/b_worker
+            tap **/worker1
+            wait 0.5)");
+    const int resting = order("worker1");
+
+    // A new hire is selected half a second later, here behind the first worker's prompt.
+    Play(R"(tap **/worker2
+            tap **/icon_ok
+            tap **/worker_select_left*/button
+            until 1 shown **/worker_select_right*)");
+    EXPECT_GT(order("worker1"), resting);
+    Play("back");
+    EXPECT_EQ(order("worker1"), resting);
+    EXPECT_EQ(order("worker2"), resting);
+}
+
+}  // namespace
+}  // namespace bm
