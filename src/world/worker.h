@@ -16,7 +16,6 @@ class Worker final : public MainCharacter {
 public:
     using eType = WorkerType;
     using eWorkPlace = WorkPlace;
-    using eLevel = WorkerLevel;
     using MapInfo = WorkerMapInfo;
 
     static constexpr float GRASS_CUT_TIMER = 2.5f;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/convert.h"
 #include "core/manager.h"
 #include "core/price.h"
 #include "core/text_data.h"
@@ -9,6 +10,7 @@
 #include "presentation/common/dialog.h"
 #include "presentation/prompt.h"
 #include "presentation/sound.h"
+#include "presentation/sprite_manager.h"
 #include "world/worker_manager.h"
 
 namespace bm {
@@ -46,6 +48,8 @@ void WorkerManager::OfferHire(int slot) {
     const Vec2 pos = VIDEO_PROMPT_POS[slot - WorkerData::WORKER_MAX];
     const Callback watch = [this, slot] { PlayAd(slot); };
     worker_prompt = Prompt::CreateVideoWorkerPrompt(Saved().cn_worker_ad[slot], row, pos, watch, cancel);
+    worker_prompt->object().Get<SpriteRenderer>("bg/portrait").sprite =
+        SpriteManager::GetWorkingIcon(Convert::ToWorkerType(slot));
     cn_ad_title = Common::ShowFontVariant(worker_prompt->object(), "title/text/text");
     cn_ad_remaind_time = worker_prompt->object().Get<CustomText>("title/text_remaind");
     SetAdNormalText();
