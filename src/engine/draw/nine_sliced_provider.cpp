@@ -7,7 +7,7 @@ namespace bm {
 NineSlicedProvider::NineSlicedProvider(const Sprite& sprite, Vec2 size, Vec2 rim) {
     const Vec2 natural = sprite.bounds.Size();
     const Vec2 borders = sprite.border_min + sprite.border_max;
-    Vec2 squeeze, fringe;
+    Vec2 squeeze(0), fringe(0);
     for (const int axis : {0, 1}) {
         squeeze[axis] = borders[axis] > size[axis] ? size[axis] / borders[axis] : 1;
         fringe[axis] = rim[axis] * (borders[axis] > 0 ? natural[axis] * squeeze[axis] : size[axis]);
