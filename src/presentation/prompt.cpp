@@ -24,17 +24,6 @@ constexpr float POP_IN_TIME = 0.3f;
 constexpr int VIEWS_PER_WORKER = 5;
 constexpr int VIEWS_PER_DAY = 5;
 
-Prompt::Button Wire(Object& button, Sound::eSe press_sound, Callback call, Callback release) {
-    Animation& anim = button.Get<Animation>();
-    TouchEvent& touch = button.Get<TouchEvent>();
-    touch.ClickDown.Add(anim, [&anim, press_sound] {
-        Manager::sound->PlaySe(press_sound);
-        anim.Play();
-    });
-    touch.ClickUp.Add(touch, std::move(release));
-    return {button.Get<SpriteRenderer>("contents/sprite"), anim, button.Get<Collider>(), std::move(call)};
-}
-
 CustomText& ShowCoins(Object& symbol, int coin) {
     symbol.Get<SpriteRenderer>().sprite = SpriteManager::GetPromptCoinType(Data::farm_type);
     return Common::SetNumberLabel(symbol, std::to_string(coin));
@@ -68,12 +57,30 @@ Prompt& Prompt::Create(std::string_view asset_name, Object& parent, Vec2 pos, Ca
     Common::KeepOnScreen(root);
 
     Prompt& prompt = root.Get<Prompt>();
-    prompt.ok = Wire(root.Child("bg/icon_ok"), Sound::eSe::CLICK, std::move(call_ok),
-                     [&prompt] { prompt.ClickOK(); });
-    prompt.cancel = Wire(root.Child("bg/icon_cancel"), Sound::eSe::CANCEL, std::move(call_cancel),
-                         [&prompt] { prompt.ClickCancel(); });
+    prompt.ok = prompt.Wire("bg/icon_ok", std::move(call_ok), &Prompt::ClickOK, &Prompt::ClickOKDown);
+    prompt.cancel =
+        prompt.Wire("bg/icon_cancel", std::move(call_cancel), &Prompt::ClickCancel, &Prompt::ClickCancelDown);
     open = prompt;
     return prompt;
+}
+
+Prompt::Button Prompt::Wire(std::string_view path, Callback call, Handler up_call, Handler down_call) {
+    Object& button = object().Child(path);
+    TouchEvent& touch = button.Get<TouchEvent>();
+    touch.ClickUp.Add(this, [this, up_call] { (this->*up_call)(); });
+    touch.ClickDown.Add(this, [this, down_call] { (this->*down_call)(); });
+    return {button.Get<SpriteRenderer>("contents/sprite"), button.Get<Animation>(), button.Get<Collider>(),
+            std::move(call)};
+}
+
+void Prompt::ClickOKDown() {
+    Manager::sound->ClickSound();
+    ok.anim->Play();
+}
+
+void Prompt::ClickCancelDown() {
+    Manager::sound->CancelSound();
+    cancel.anim->Play();
 }
 
 void Prompt::ClickOK() {
@@ -155,8 +162,8 @@ Prompt& Prompt::CreateVideoWorkerPrompt(int value, Object& parent, Vec2 pos, Cal
     return prompt;
 }
 
-Prompt& Prompt::CreateVideoBase(std::string_view asset_name, Object& parent, Vec2 pos, Callback call_ok,
-                                Callback call_cancel) {
+Prompt& Prompt::CreateOffer(std::string_view asset_name, Object& parent, Vec2 pos, Callback call_ok,
+                            Callback call_cancel) {
     Prompt& prompt = Create(asset_name, parent, pos, call_ok, call_cancel);
     prompt.closes_itself = true;
     // The panel alone grows, so that the dimmer catches touches from the first frame.
@@ -166,16 +173,16 @@ Prompt& Prompt::CreateVideoBase(std::string_view asset_name, Object& parent, Vec
     return prompt;
 }
 
-Prompt& Prompt::CreateVideoPrompt(Reward reward, Object& parent, Vec2 pos, Callback call_ok,
-                                  Callback call_cancel) {
-    Prompt& prompt = CreateVideoBase("Prefab/present_video_prompt", parent, pos, call_ok, call_cancel);
+Prompt& Prompt::createVideoBasePrompt(Reward reward, Object& parent, Vec2 pos, Callback call_ok,
+                                      Callback call_cancel) {
+    Prompt& prompt = CreateOffer("Prefab/present_video_prompt", parent, pos, call_ok, call_cancel);
     prompt.ShowReward(reward);
     return prompt;
 }
 
 Prompt& Prompt::CreateVideoPromptWithText(Vec2 pos, Callback call_ok, Callback call_cancel) {
-    Prompt& prompt = CreateVideoBase("Prefab/present_prompt_with_text", Manager::instance->object(), pos,
-                                     call_ok, call_cancel);
+    Prompt& prompt = CreateOffer("Prefab/present_prompt_with_text", Manager::instance->object(), pos, call_ok,
+                                 call_cancel);
     prompt.object().name = "present_prompt_with_text";
     return prompt;
 }
@@ -187,24 +194,24 @@ void Prompt::ShowReward(Reward reward) {
 
 Prompt& Prompt::CreateVideoCoinPrompt(int coin, Object& parent, Vec2 pos, Callback call_ok,
                                       Callback call_cancel) {
-    Prompt& prompt = CreateVideoPrompt(Reward::COIN, parent, pos, call_ok, call_cancel);
+    Prompt& prompt = createVideoBasePrompt(Reward::COIN, parent, pos, call_ok, call_cancel);
     ShowCoins(prompt.object().Child("bg/area/sprite"), coin);
     return prompt;
 }
 
 Prompt& Prompt::CreateVideoExpPrompt(int exp, Object& parent, Vec2 pos, Callback call_ok,
                                      Callback call_cancel) {
-    Prompt& prompt = CreateVideoPrompt(Reward::EXP, parent, pos, call_ok, call_cancel);
+    Prompt& prompt = createVideoBasePrompt(Reward::EXP, parent, pos, call_ok, call_cancel);
     Common::SetNumberLabel(prompt.object().Child("bg/area/sprite"), fmt::format("+{}", exp));
     return prompt;
 }
 
 Prompt& Prompt::CreateVideoConstructPrompt(Object& parent, Vec2 pos, Callback call_ok, Callback call_cancel) {
-    return CreateVideoPrompt(Reward::CONSTRUCT, parent, pos, call_ok, call_cancel);
+    return createVideoBasePrompt(Reward::CONSTRUCT, parent, pos, call_ok, call_cancel);
 }
 
 Prompt& Prompt::CreateVideoSugorokuPrompt(Object& parent, Vec2 pos, Callback call_ok, Callback call_cancel) {
-    return CreateVideoPrompt(Reward::SUGOROKU, parent, pos, call_ok, call_cancel);
+    return createVideoBasePrompt(Reward::SUGOROKU, parent, pos, call_ok, call_cancel);
 }
 
 Prompt& Prompt::CreateVideoStorePrompt(Vec2 pos, Callback call_ok, Callback call_cancel) {

@@ -74,14 +74,18 @@ public:
 private:
     /// In the order of the stills of "present_video".
     enum class Reward { COIN, EXP, SALE, CONSTRUCT, SUGOROKU };
+    using Handler = void (Prompt::*)();
 
     static Prompt& Create(std::string_view asset_name, Object& parent, Vec2 pos, Callback call_ok,
                           Callback call_cancel);
-    static Prompt& CreateVideoBase(std::string_view asset_name, Object& parent, Vec2 pos, Callback call_ok,
-                                   Callback call_cancel);
-    static Prompt& CreateVideoPrompt(Reward reward, Object& parent, Vec2 pos, Callback call_ok,
-                                     Callback call_cancel);
+    static Prompt& CreateOffer(std::string_view asset_name, Object& parent, Vec2 pos, Callback call_ok,
+                               Callback call_cancel);
+    static Prompt& createVideoBasePrompt(Reward reward, Object& parent, Vec2 pos, Callback call_ok,
+                                         Callback call_cancel);
     static Prompt& CreateVideoPromptWithText(Vec2 pos, Callback call_ok, Callback call_cancel);
+    Button Wire(std::string_view path, Callback call, Handler up_call, Handler down_call);
+    void ClickOKDown();
+    void ClickCancelDown();
     void ShowReward(Reward reward);
     void DisableOK();
 

@@ -1,5 +1,6 @@
 #include "presentation/prompt.h"
 
+#include "business/store_manager.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/area.h"
 #include "presentation/common/icons.h"
@@ -76,13 +77,13 @@ TEST_F(PromptTest, AWorkersVideoNeedsToBeLoadedAndWithinTheDaysViews) {
 }
 
 TEST_F(PromptTest, OneTicketGivesOneBoost) {
-    Common::CreateTicketPromptSilo(Note("boost"));
-    Common::CreateTicketPromptSilo(Note("second boost"));
+    Common::TicketPrompt::Open(TicketType::Silo, Note("boost"));
+    Common::TicketPrompt::Open(TicketType::Silo, Note("second boost"));
     Play("wait 0.5\ntap **/use_button\nexpect gone **/ticket_prompt");
     EXPECT_EQ(Journal(), "boost");
 
     Play("kill\nstart");
-    Common::CreateTicketPromptSilo(Note("boost"));
+    Common::TicketPrompt::Open(TicketType::Silo, Note("boost"));
     Play(R"(wait 0.5
             expect text **/use_button/text/* == "Remaining:0"
             expect not tappable **/use_button
@@ -90,15 +91,24 @@ TEST_F(PromptTest, OneTicketGivesOneBoost) {
             expect gone **/ticket_prompt)");
 }
 
+TEST_F(PromptTest, APromoTicketSellsTheWholeDisplay) {
+    Play("quit\ninclude shop/saves/full.save\nset STORE_NEXT_CUSTOMER_TIME now+600\nstart");
+    const int before = Data::Current().coin;
+    Common::CreateTicketPromptSale(*Manager::instance->store);
+    Play("wait 0.5\ntap **/use_button\nwait 30");
+    EXPECT_EQ(Data::Current().sale_ticket, 0);
+    EXPECT_EQ(Data::Current().coin, before + 18);
+}
+
 TEST_F(PromptTest, ATicketIsNotSpentWhileABoostRuns) {
-    Common::CreateTicketPromptSilo(Note("boost"));
+    Common::TicketPrompt::Open(TicketType::Silo, Note("boost"));
     Play("wait 0.5");
     Data::Current().sailo_data.speed_up = true;
     Play("tap **/use_button");
     EXPECT_EQ(Journal(), "");
     EXPECT_EQ(Data::Current().silo_item, 1);
 
-    Common::CreateTicketPromptSilo(Note("boost"));
+    Common::TicketPrompt::Open(TicketType::Silo, Note("boost"));
     Play("expect text **/use_button/text/* == \"In Use\"\nexpect not tappable **/use_button");
 }
 

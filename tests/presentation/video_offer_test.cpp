@@ -13,7 +13,7 @@ protected:
         const auto make_box = [this](Callback ok, Callback cancel) -> Ref<Object> {
             return Common::CreatePresentConstructBox(*stage, {0, 0, 0}, 0, ok, cancel);
         };
-        return offer.Offer(timing, make_box, Note("gift"));
+        return offer.Offer(timing, "PlayVideo", make_box, Note("gift"));
     }
     void OpenBox() {
         Play("until 6 shown **/stage/present_video*\nwait 2\ntap **/stage/present_video*\nwait 0.5");
@@ -59,6 +59,18 @@ TEST_F(VideoOfferTest, OnlyAPatientOfferOutlastsTheLossOfTheNetwork) {
     }
 }
 
+TEST_F(VideoOfferTest, AFailedSaleComesBackAfterTwoWaitsIfEachCanAskForAVideo) {
+    for (const auto& [meanwhile, comes] : {std::pair{"native ok", true}, {"native offline", false}}) {
+        Offer(VideoOffer::SALE_INSIDE);
+        OpenBox();
+        Play("native fail-play\ntap **/icon_ok\nwait 2");
+        Play(meanwhile);
+        EXPECT_FALSE(IsUpAfter(3));
+        Play("native ok");
+        EXPECT_EQ(IsUpAfter(3), comes);
+    }
+}
+
 TEST_F(VideoOfferTest, AVideoPaysAfterTheBoxIsClearedButNotAfterTheEnd) {
     Offer(VideoOffer::SALE_INSIDE);
     OpenBox();
@@ -80,7 +92,8 @@ TEST_F(VideoOfferTest, AVideoPaysAfterTheBoxIsClearedButNotAfterTheEnd) {
 class ExpansionTest : public VideoOfferTest {
 protected:
     ExpansionTest() {
-        expansion.Init({.start = [this] { return start; },
+        expansion.Init({.name = "Test",
+                        .start = [this] { return start; },
                         .set_start = [this](Ticks stamp) { start = stamp; },
                         .take_into_use = Note("opened"),
                         .call_builder = Note("hammering"),

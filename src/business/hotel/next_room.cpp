@@ -1,5 +1,5 @@
-#include "business/roadside.h"
 #include "business/hotel_manager.h"
+#include "business/roadside.h"
 #include "core/price.h"
 #include "engine/scene/object.h"
 #include "presentation/common/notices.h"
@@ -19,6 +19,7 @@ constexpr float WAIT_FOR_FIRST_GUEST = 5;
 
 void HotelManager::InitExpansion() {
     const Expansion::Site next_room{
+        .name = "Hotel",
         .start = [this] { return hotel_data->hotel_update_time; },
         .set_start = [this](Ticks start) { hotel_data->UpdateHotel(start); },
         .take_into_use = [this] { TakeRoomIntoUse(); },

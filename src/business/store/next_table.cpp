@@ -19,6 +19,7 @@ constexpr Vec2 COUNTDOWN_POS{0, -0.345f};  ///< From the bar, and clear of the c
 
 void StoreManager::InitExpansion() {
     const Expansion::Site next_table{
+        .name = "Store",
         .start = [this] { return store_data->store_update_time; },
         .set_start = [this](Ticks start) { store_data->UpdateStore(start); },
         .take_into_use = [this] { TakeTableIntoUse(); },

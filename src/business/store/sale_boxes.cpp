@@ -10,6 +10,7 @@ constexpr Vec3 PRESENT_POS_INNER{-1.74f, -0.47f, -30};
 constexpr Vec3 PRESENT_POS_EXTERIOR{-0.275f, 0.184f, -30};
 constexpr int BOX_ORDER = 22000;
 constexpr int ITEMS_PER_TABLE = 48;
+constexpr char LOG_STEM[] = "Store : PlayVideoSales";
 
 }  // namespace
 
@@ -19,7 +20,7 @@ void StoreManager::SetSalesVideo() {
     const auto make_box = [this](Callback ok, Callback cancel) -> Ref<Object> {
         return Common::CreatePresentStoreBox(*store_exterior, PRESENT_POS_INNER, BOX_ORDER, ok, cancel);
     };
-    present_video.Offer(VideoOffer::SALE_INSIDE, make_box, [this] { DoSpotSale(); });
+    present_video.Offer(VideoOffer::SALE_INSIDE, LOG_STEM, make_box, [this] { DoSpotSale(); });
 }
 
 void StoreManager::SetSalesVideoExterior() {
@@ -27,7 +28,8 @@ void StoreManager::SetSalesVideoExterior() {
         if (Common::TicketPrompt::instance || run_custmer_buy != NO_RUSH_YET) return nullptr;
         return Common::CreatePresentStoreBox(*store_exterior, PRESENT_POS_EXTERIOR, BOX_ORDER, ok, cancel);
     };
-    present_video_exterior.Offer(VideoOffer::SALE_OUTSIDE, make_box, [this] { SetSaleAdComplete(); });
+    present_video_exterior.Offer(VideoOffer::SALE_OUTSIDE, LOG_STEM, make_box,
+                                 [this] { SetSaleAdComplete(); });
 }
 
 void StoreManager::RemoveSaleBoxes() {

@@ -102,7 +102,8 @@ void Facility::SetConstructVideo() {
         return present_box = Common::CreatePresentConstructBox(object(), VIDEO_BOX_POS,
                                                                GetBaseOrder() + BOX_ORDER, ok, cancel);
     };
-    present_video.Offer(VideoOffer::ON_A_PLOT, make_box, [this] { CutConstructShort(); });
+    present_video.Offer(VideoOffer::ON_A_PLOT, "Facility(id=" + std::to_string(my_id) + ") PlayVideo",
+                        make_box, [this] { CutConstructShort(); });
 }
 
 void Facility::SetPresentConstructBox() {

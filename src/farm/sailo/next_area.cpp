@@ -22,6 +22,7 @@ constexpr Vec2 CONSTRUCT_ICON_POS{0, -0.2f};  ///< Clear of the countdown.
 
 void Sailo::InitExpansion() {
     expansion.Init({
+        .name = "Silo",
         .start = [this] { return sailo_data->sailo_update_time; },
         .set_start = [this](Ticks start) { sailo_data->UpdateSairo(start); },
         .take_into_use = [this] { TakeAreaIntoUse(); },

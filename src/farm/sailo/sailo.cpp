@@ -61,7 +61,7 @@ void Sailo::Open() {
 
     Common::BindButton(open->root().Child("bg"), *open, SoundEffect::CANCEL, [this] { Close(); });
     Common::BindButton(open->root().Child("knob/ticket"), *open, SoundEffect::CLICK,
-                       [this] { Common::CreateTicketPromptSilo(Owned(this, [this] { SetSiloSpeedUp(); })); });
+                       [this] { Common::CreateTicketPromptSilo(*this); });
 
     settling.Kill();
     settling = After(this, SETTLE_TIME, [this, build_video_offered] {

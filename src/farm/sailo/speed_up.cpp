@@ -54,7 +54,7 @@ void Sailo::SetSpeedUpVideo() {
         const bool seen = std::exchange(speed_up_box_appearance, true);
         return Common::CreatePresentSpeedUpBox(open->root(), SailoOpen::BOX_POS, BOX_ORDER, ok, cancel, seen);
     };
-    present_speed_up.Offer(VideoOffer::SILO_SPEED_UP, make_box, [this] {
+    present_speed_up.Offer(VideoOffer::SILO_SPEED_UP, "Silo SpeedUp : PlayVideo", make_box, [this] {
         movie_start_time = Clock::Now();
         SetSiloSpeedUp();
     });

@@ -10,6 +10,13 @@
 namespace bm::Common {
 namespace {
 
+constexpr std::string_view BUS_IDLE = "bus_idle";
+constexpr std::string_view BUS_OPEN = "bus_open";
+constexpr std::string_view BUS_CLOSE = "bus_close";
+constexpr std::string_view HELI_IDLE = "helicopter_idle";
+constexpr std::string_view HELI_TANK = "helicopter_tank";
+constexpr std::string_view HELI_IDLE2 = "helicopter_idle2";
+
 struct Vehicle {
     std::string_view prefab;
     std::string_view coming, opening, closing;  ///< States of its animator.
@@ -18,8 +25,8 @@ struct Vehicle {
 };
 
 constexpr KindArray<FarmType, Vehicle> VEHICLES{{{
-    {"Prefab/bus", "bus_idle", "bus_open", "bus_close", Sound::eSe::BUS_DOOR, false},
-    {"Prefab/helicopter", "helicopter_idle", "helicopter_tank", "helicopter_idle2", Sound::eSe::TANK, true},
+    {"Prefab/bus", BUS_IDLE, BUS_OPEN, BUS_CLOSE, Sound::eSe::BUS_DOOR, false},
+    {"Prefab/helicopter", HELI_IDLE, HELI_TANK, HELI_IDLE2, Sound::eSe::TANK, true},
 }}};
 
 constexpr float OPEN_DELAY = 0.2f;

@@ -61,7 +61,7 @@ bool Expansion::OfferVideo(Object& interior, Vec3 pos) {
         if (!room) return {};
         return Common::CreatePresentConstructBox(*room, pos, BOX_ORDER, ok, cancel);
     };
-    return video_.Offer(site_.video, make_box, [this] { FinishByVideo(); });
+    return video_.Offer(site_.video, site_.name + " : PlayVideo", make_box, [this] { FinishByVideo(); });
 }
 
 void Expansion::FinishByVideo() {

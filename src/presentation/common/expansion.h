@@ -26,6 +26,7 @@ public:
     static constexpr int UPDATE_TIME = 600;
 
     struct Site {
+        std::string name;                      ///< For the log.
         std::function<Ticks()> start;          ///< The saved start of the build; 0 if there is none.
         std::function<void(Ticks)> set_start;  ///< Saves it.
         /// Adds the table, room or area. The sounds have been played, the bar and the icon are gone and the

@@ -54,14 +54,14 @@ Object& AppearPresent(Object& box) {
     return box;
 }
 
+void PlayVideoCompleted(Bag::eType type, int reward, Vec2 nest) {
+    PayOut(type, reward, nest);
+    Manager::instance->LoadVideo();
+}
+
 void OfferEggReward(Bag::eType type, int reward, Vec2 nest) {
     const Callback watch = [=] {
-        Manager::instance->PlayVideo(
-            [=] {
-                PayOut(type, reward, nest);
-                Manager::instance->LoadVideo();
-            },
-            {});
+        Manager::instance->PlayVideo([=] { PlayVideoCompleted(type, reward, nest); }, {});
     };
     if (type == Bag::eType::COIN) {
         Prompt::CreateVideoCoinPrompt(reward, Root(), {0, 0}, watch, {});

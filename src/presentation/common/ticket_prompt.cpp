@@ -1,10 +1,12 @@
 #include "presentation/common/ticket_prompt.h"
 
+#include "business/store_manager.h"
 #include "core/manager.h"
 #include "core/text_data.h"
 #include "core/utils.h"
 #include "engine/anim/animation.h"
 #include "engine/draw/renderer.h"
+#include "farm/sailo.h"
 #include "presentation/common/dialog.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_manager.h"
@@ -24,6 +26,14 @@ constexpr KindArray<TicketType, Wording> WORDING{{
 }};
 
 constexpr float DIMMED = 0.4f;
+
+int Stock(TicketType type) {
+    return type == TicketType::Sale ? Data::Current().sale_ticket : Data::Current().silo_item;
+}
+
+std::string GetTickeNumberStr(TicketType type) {
+    return std::to_string(Stock(type)) + TextData::Get(TextData::OWNED_UNIT);
+}
 
 TouchEvent& Button(Object& button) {
     TouchEvent& touch = button.Get<TouchEvent>();
@@ -59,32 +69,33 @@ void TicketPrompt::Fill() {
     Object& bg = object().Child("bg");
     ShowFontVariant(bg, "title/title").SetText(TextData::Get(WORDING[type].title));
     ShowFontVariant(bg, "description/description").SetText(TextData::Get(WORDING[type].description));
-    bg.Get<CustomText>("ticket_number")
-        .SetText(std::to_string(Stock()) + TextData::Get(TextData::OWNED_UNIT));
+    bg.Get<CustomText>("ticket_number").SetText(GetTickeNumberStr(type));
     bg.Get<CustomText>("title_owned").SetText(TextData::Get(TextData::OWNED_LABEL));
     bg.Get<SpriteRenderer>("icon").sprite = SpriteManager::GetTicketPromptIcon(type);
 }
 
-int TicketPrompt::Stock() const {
-    return type == eType::Sale ? Data::Current().sale_ticket : Data::Current().silo_item;
-}
-
 TicketPrompt::eButton TicketPrompt::ButtonState() const {
     if (type == eType::Silo && Data::Current().sailo_data.speed_up) return eButton::IN_USE;
-    return Stock() < 1 ? eButton::NO_STOCK : eButton::OK;
+    return Stock(type) < 1 ? eButton::NO_STOCK : eButton::OK;
 }
 
 void TicketPrompt::SetOkButton() {
-    Object& button = object().Child("bg/use_button");
-    CustomText& caption = ShowFontVariant(button, "text/text");
     const eButton state = ButtonState();
-    if (state == eButton::OK) return caption.SetText(TextData::Get(WORDING[type].use));
+    ButtonSetting(state == eButton::OK);
+    ButtonTextSetting(state);
+}
 
+void TicketPrompt::ButtonSetting(bool on) {
+    object().Get<TouchEvent>("bg/use_button").SetEnabled(on);
+    object().Get<SpriteRenderer>("bg/use_button/sprite").color.a = on ? 1 : DIMMED;
+}
+
+void TicketPrompt::ButtonTextSetting(eButton state) {
+    CustomText& caption = ShowFontVariant(object(), "bg/use_button/text/text");
+    if (state == eButton::OK) return caption.SetText(TextData::Get(WORDING[type].use));
     caption.SetText(
         TextData::Get(state == eButton::IN_USE ? TextData::BOOST_IN_USE : WORDING[type].no_stock));
     caption.color.a = DIMMED;
-    button.Get<SpriteRenderer>("sprite").color.a = DIMMED;
-    button.Get<TouchEvent>().SetEnabled(false);
 }
 
 void TicketPrompt::DecItems() {
@@ -95,6 +106,14 @@ void TicketPrompt::DecItems() {
         use();
     }
     OnRemove();
+}
+
+TicketPrompt& CreateTicketPromptSilo(Sailo& silo) {
+    return TicketPrompt::Open(TicketType::Silo, Owned(silo, [&silo] { silo.SetSiloSpeedUp(); }));
+}
+
+TicketPrompt& CreateTicketPromptSale(StoreManager& sm) {
+    return TicketPrompt::Open(TicketType::Sale, Owned(sm, [&sm] { sm.SetRushCustomer(); }));
 }
 
 }  // namespace bm::Common

@@ -4,6 +4,11 @@
 #include "engine/callback.h"
 #include "engine/scene/component.h"
 
+namespace bm {
+class Sailo;
+class StoreManager;
+}  // namespace bm
+
 namespace bm::Common {
 
 /// Shows how many speed boosts or promo tickets the player has, and lets them use one.
@@ -14,7 +19,8 @@ public:
     /// The open one, if any.
     inline static Ref<TicketPrompt> instance;
 
-    /// While one is open, that one is returned and nothing changes.
+    /// `use` runs once the item has been spent and saved. While a prompt is open, that one is returned and
+    /// nothing changes.
     static TicketPrompt& Open(eType type, Callback use);
     /// Closes the open prompt.
     static void OnRemove();
@@ -23,21 +29,19 @@ private:
     enum class eButton { NO_STOCK, OK, IN_USE };
 
     void Fill();
-    int Stock() const;
     eButton ButtonState() const;
     void SetOkButton();
+    void ButtonSetting(bool on);
+    void ButtonTextSetting(eButton state);
     void DecItems();
 
     eType type = eType::Silo;
     Callback use;
 };
 
-/// `use` runs once the item has been spent and saved: it starts the silo's speed-up, or the shop's rush.
-inline TicketPrompt& CreateTicketPromptSilo(Callback use) {
-    return TicketPrompt::Open(TicketType::Silo, use);
-}
-inline TicketPrompt& CreateTicketPromptSale(Callback use) {
-    return TicketPrompt::Open(TicketType::Sale, use);
-}
+/// Its item starts the silo's speed-up.
+TicketPrompt& CreateTicketPromptSilo(Sailo& silo);
+/// Its item starts a rush of shoppers.
+TicketPrompt& CreateTicketPromptSale(StoreManager& sm);
 
 }  // namespace bm::Common

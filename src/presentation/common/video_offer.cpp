@@ -2,6 +2,7 @@
 
 #include "core/manager.h"
 #include "core/timer.h"
+#include "core/utils.h"
 #include "engine/app.h"
 
 namespace bm {
@@ -14,15 +15,17 @@ const VideoOffer::Timing VideoOffer::ON_A_PLOT{.first_look = 3,
                                                .after_failure = 30};
 const VideoOffer::Timing VideoOffer::SILO_OR_HOTEL_BUILD{.look_again = 1, .after_failure = 3};
 const VideoOffer::Timing VideoOffer::SHOP_BUILD{.look_again = 1, .gives_up = true, .after_failure = 3};
-const VideoOffer::Timing VideoOffer::SALE_INSIDE{.look_again = 2, .gives_up = true, .after_failure = 6};
+const VideoOffer::Timing VideoOffer::SALE_INSIDE{
+    .look_again = 2, .gives_up = true, .after_failure = 3, .waits_twice = true};
 const VideoOffer::Timing VideoOffer::SALE_OUTSIDE{
-    .look_again = 2, .gives_up = true, .shown_for = 30, .after_failure = 6};
+    .look_again = 2, .gives_up = true, .shown_for = 30, .after_failure = 3, .waits_twice = true};
 const VideoOffer::Timing VideoOffer::SILO_SPEED_UP{};
 
-bool VideoOffer::Offer(const Timing& timing, MakeBox make_box, Callback gift) {
+bool VideoOffer::Offer(const Timing& timing, std::string log_stem, MakeBox make_box, Callback gift) {
     Clear();
     if (!Manager::instance->LoadVideo()) return false;
     timing_ = timing;
+    log_stem_ = std::move(log_stem);
     make_box_ = std::move(make_box);
     gift_ = std::move(gift);
     offering_ = true;
@@ -59,10 +62,11 @@ void VideoOffer::PutUp() {
 
 void VideoOffer::Watch() {
     const Callback completed = UntilEnd([this] {
+        Utils::Log(log_stem_ + "Completed");
         Clear();
         gift_();
     });
-    const Callback failed = UntilEnd([this] { LookAfter(timing_.after_failure); });
+    const Callback failed = UntilEnd([this] { Fail(); });
     const auto and_load_next = [](Callback outcome) {
         return [outcome] {
             outcome();
@@ -70,6 +74,17 @@ void VideoOffer::Watch() {
         };
     };
     Manager::instance->PlayVideo(and_load_next(completed), and_load_next(failed));
+}
+
+void VideoOffer::Fail() {
+    Utils::Log(log_stem_ + "Failed");
+    if (!timing_.waits_twice) return LookAfter(timing_.after_failure);
+    AskAgain([this] { AskAgain([this] { Look(); }); });
+}
+
+void VideoOffer::AskAgain(Callback then) {
+    Destroy(box_);
+    Wait(Manager::instance->LoadVideo() ? timing_.after_failure : NEVER, std::move(then));
 }
 
 void VideoOffer::LookAfter(int seconds) {

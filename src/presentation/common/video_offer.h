@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/callback.h"
 
@@ -12,7 +13,7 @@ class Object;
 /// A present box that is put up once a reward video has loaded, and gives its gift when that has been
 /// watched. Keep one as a member for each box:
 ///
-///     present_video.Offer(VideoOffer::ON_A_PLOT,
+///     present_video.Offer(VideoOffer::ON_A_PLOT, "Facility(id=3) PlayVideo",
 ///         [this](Callback ok, Callback cancel) -> Ref<Object> {
 ///             return Common::CreatePresentConstructBox(object(), BOX_POS, order, ok, cancel);
 ///         },
@@ -34,14 +35,16 @@ public:
         int hidden_for = NEVER;     ///< ...and comes back after this long.
         int after_cancel = NEVER;   ///< Until the box comes back when its prompt was cancelled...
         int after_failure = NEVER;  ///< ...or its video failed.
+        bool waits_twice = false;   ///< After a failure; each wait begins only if a video can be asked for.
     };
     static const Timing ON_A_PLOT, SILO_OR_HOTEL_BUILD, SHOP_BUILD, SALE_INSIDE, SALE_OUTSIDE, SILO_SPEED_UP;
 
     /// Makes the box with the given answers for its prompt. Making none drops the offer.
     using MakeBox = std::function<Ref<Object>(Callback ok, Callback cancel)>;
 
-    /// Starts over. False, and no offer, if no video can be asked for.
-    bool Offer(const Timing& timing, MakeBox make_box, Callback gift);
+    /// Starts over. False, and no offer, if no video can be asked for. A video's outcome is logged as
+    /// `log_stem` + "Completed" or "Failed".
+    bool Offer(const Timing& timing, std::string log_stem, MakeBox make_box, Callback gift);
     /// Takes the box away and stops waiting. A video that the player is already on the way to still pays.
     void Clear();
     /// As `Clear`, for a gift that can no longer be given: an open prompt or a running video comes to
@@ -54,11 +57,14 @@ private:
     void Look();
     void PutUp();
     void Watch();
+    void Fail();
+    void AskAgain(Callback then);
     void LookAfter(int seconds);
     void Wait(int seconds, Callback then);
     Callback UntilEnd(Callback call) const;
 
     Timing timing_;
+    std::string log_stem_;
     MakeBox make_box_;
     Callback gift_;
     Ref<Object> box_;

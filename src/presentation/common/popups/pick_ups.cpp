@@ -43,14 +43,15 @@ void TouchHeart(WildAnimalType type, Object& heart) {
     Effect::PayExp(exp, PARTICLES, heart.WorldPosition());
 }
 
-Object& OccurPickUp(PickUpType look, Vec2 pos, int order_in_layer, Callback collect) {
+Object& occurMapCoinExp(PickUpType look, Vec2 pos, int order_in_layer, Callback collect) {
     Object& pick_up = Instantiate("Prefab/map_coin_exp", Manager::instance->object());
     pick_up.SetWorldPosition(pos);
     Utils::SetOrderInLayer(pick_up, order_in_layer);
     pick_up.Get<SpriteRenderer>("sprite").sprite = SpriteManager::GetMapCoinExp(look);
     pick_up.Get<SpriteRenderer>("shadow").order = SHADOW_ORDER;
 
-    const Timer::Handle life = Timer::Create(Clock::Now(), PICK_UP_LIFE, [expired = Ref(pick_up)] { Destroy(expired); });
+    const Timer::Handle life =
+        Timer::Create(Clock::Now(), PICK_UP_LIFE, [expired = Ref(pick_up)] { Destroy(expired); });
     MakeCollectable(pick_up, [collect, life] {
         collect();
         Timer::Remove(life);
@@ -79,14 +80,14 @@ void OccurHeart(WildAnimalType type, Object& animal, int order_in_layer, Callbac
 
 Object& OccurMapCoin(int coin, Vec2 pos, int order_in_layer, Callback call_back) {
     const PickUpType look = Data::farm_type == FarmType::RESORT ? PickUpType::COIN_RESORT : PickUpType::COIN;
-    return OccurPickUp(look, pos, order_in_layer, [=] {
+    return occurMapCoinExp(look, pos, order_in_layer, [=] {
         Effect::PayCoins(coin, PARTICLES, pos);
         call_back();
     });
 }
 
 Object& OccurMapExp(int exp, Vec2 pos, int order_in_layer, Callback call_back) {
-    return OccurPickUp(PickUpType::EXP, pos, order_in_layer, [=] {
+    return occurMapCoinExp(PickUpType::EXP, pos, order_in_layer, [=] {
         Effect::PayExp(exp, PARTICLES, pos);
         call_back();
     });
