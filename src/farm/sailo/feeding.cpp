@@ -34,7 +34,7 @@ bool Sailo::IsThereAnimal() {
 
 bool Sailo::IsHungry() {
     for (const Ref<Facility>& plot : Plots()) {
-        for (int slot = 0; slot < Facility::ANIMAL_MAX; ++slot) {
+        for (const int slot : AnimalInfo::PEN) {
             if (plot->IsThereAnimals(slot) && plot->IsHungry(slot)) return true;
         }
     }
@@ -81,7 +81,7 @@ void Sailo::BoySpoutOut(int passes) {
 int Sailo::DoSpoutOut(bool immediate) {
     std::vector<SpoutOut> animals;
     for (const Ref<Facility>& plot : Plots()) {
-        for (int slot = 0; slot < Facility::ANIMAL_MAX; ++slot) {
+        for (const int slot : AnimalInfo::PEN) {
             if (plot->IsThereAnimals(slot)) animals.push_back({plot, slot});
         }
     }
