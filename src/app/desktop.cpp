@@ -59,7 +59,7 @@ void Desktop::Run() {
     engine.LoadScene("game");
 
     double last_frame = SteadySeconds();
-    while (engine.IsRunning()) {
+    for (bool is_first = true; engine.IsRunning(); is_first = false) {
         window_.PollEvents();
         if (window_.IsMinimised()) SleepWhileMinimised(engine);
         if (window_.IsClosed()) break;
@@ -69,6 +69,7 @@ void Desktop::Run() {
         preferences_.CommitIfDue(now);
         painter_.Paint(engine.scene().root(), engine.camera());
         window_.Present();
+        if (is_first) LogDebug("[FIRST FRAME]");
     }
     engine.Quit();
 }

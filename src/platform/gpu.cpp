@@ -85,6 +85,7 @@ void Gpu::Upload(const Texture& texture, int left, int top, const Image& image) 
     const SDL_Rect area{left, top, image.width, image.height};
     Require(SDL_UpdateTexture(texture.get(), &area, image.pixels.data(), image.width * sizeof(Pixel)) == 0,
             "fill a texture");
+    ++uploads_;
 }
 
 void Gpu::Clear(Pixel color) {
@@ -101,6 +102,7 @@ void Gpu::Draw(const Texture& texture, std::span<const Vertex> triangles) {
                           reinterpret_cast<const SDL_Color*>(first.color), STRIDE, &first.u, STRIDE,
                           int(triangles.size()), nullptr, 0, 0);
     ++draw_calls_;
+    if (on_draw) on_draw(texture, triangles);
 }
 
 Image Gpu::ReadPixels() {
@@ -110,6 +112,13 @@ Image Gpu::ReadPixels() {
                                  width * sizeof(Pixel)) == 0,
             "read the screen");
     return image;
+}
+
+void Gpu::Finish() {
+    // SDL has no way to wait for the GPU but to ask it for a pixel.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel pixel;
+    SDL_RenderReadPixels(renderer_.get(), &corner, PIXEL_FORMAT, &pixel, sizeof pixel);
 }
 
 void Gpu::Present() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -48,12 +49,18 @@ public:
 
     void Clear(Pixel color);
     void Draw(const Texture& texture, std::span<const Vertex> triangles);
-    /// Since the last `Clear`.
-    int DrawCalls() const { return draw_calls_; }
 
     /// What has been drawn. In a window, call it before `Present`.
     Image ReadPixels();
     void Present();
+
+    // For measuring.
+    std::function<void(const Texture&, std::span<const Vertex>)> on_draw;
+    /// Since the last `Clear`.
+    int DrawCalls() const { return draw_calls_; }
+    int Uploads() const { return uploads_; }
+    /// Returns once everything handed over has been drawn.
+    void Finish();
 
 private:
     class HiddenWindow;
@@ -63,6 +70,7 @@ private:
     std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
     Texture target_;
     int draw_calls_ = 0;
+    int uploads_ = 0;
 };
 
 }  // namespace bm::platform
