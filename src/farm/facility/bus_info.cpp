@@ -1,8 +1,11 @@
 #include "farm/facility/bus_info.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/data/data.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "farm/facility.h"
 #include "presentation/common/bus.h"
@@ -11,6 +14,7 @@ namespace bm {
 namespace {
 
 constexpr float BUS_POS_MARGIN_Y = 0.4f;
+constexpr float HALF_A_BUS = 0.35f;
 
 struct Timing {
     float drive;
@@ -30,7 +34,12 @@ Vec2 OnLane(const Facility& plot, float outward) {
 
 }  // namespace
 
-Vec2 BusInfo::StartPosition() const { return OnLane(f, f.IsCenter() ? 0.1f : 1.0f); }
+Vec2 BusInfo::StartPosition() const {
+    if (f.IsCenter()) return OnLane(f, 0.1f);
+    // A wide screen shows more of the lane, and the bus must not appear in plain view.
+    const float out_of_sight = MainCamera().View().max.x + HALF_A_BUS - std::abs(f.object().position.x);
+    return OnLane(f, std::max(1.0f, out_of_sight));
+}
 
 Vec2 BusInfo::StopPosition() const {
     return OnLane(f, f.IsCenter() || Data::farm_type == FarmType::RESORT ? 0.0f : 0.2f);
