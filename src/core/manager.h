@@ -65,9 +65,6 @@ public:
     /// gone by then. The call is ignored while a video plays.
     void PlayVideo(Callback completed, Callback failed);
 
-    /// Pays this farm what it is owed, saves, and loads the other.
-    void ChangeFarm(FarmType farm);
-
     // The bridge's answers.
     void videoAdLoaded();
     void videoAdFailedToLoad();
@@ -87,6 +84,7 @@ private:
     void StartManagers();
     void SetScenery();
     void BeginPlay();
+    void TouchShare();
     void BackKey();
     bool CloseTopmost();
     void SaveAll();

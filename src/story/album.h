@@ -46,6 +46,7 @@ private:
 
     // The tabs.
     void SetFarmTabs();
+    static void ChangeAlbumType(FarmType farm);
     void SetBottomTabs();
     Object& BottomTab(eTab tab) const;
     void TouchBottomTab(eTab tab);
@@ -53,9 +54,10 @@ private:
     static eTab GetTabFromPrefix(FarmAnimalPrefix species);
 
     // The lists.
-    std::vector<int> ListedTypes(Collection kind) const;
+    std::vector<int> ListedPositions(Collection kind) const;
     Routine SetPrefab(std::vector<Collection> kinds);
-    void SetContents(Collection kind, int type, int place);
+    /// `position` is in the album's order, `place` in the list as a tab has narrowed it.
+    void SetContents(Collection kind, int position, int place);
     void SetListsEnabled(bool enabled);
 
     // The pop-up.

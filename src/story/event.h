@@ -24,6 +24,7 @@ class TouchManager;
 class Event final : public Component {
 public:
     using eState = StoryState;
+    struct Balloon;
 
     /// NONE in normal play. Only the director writes it, and it is never saved.
     eState state = eState::NONE;
@@ -38,7 +39,7 @@ public:
     void Ending();
     /// The scene that leads to the resort for the first time.
     void OpenResort();
-    /// Saves the choice and loads the game scene anew.
+    /// Pays this farm what it is owed, saves the choice and loads the game scene anew.
     static void ChangeFarm(FarmType farm);
 
 private:
@@ -65,6 +66,8 @@ private:
     void CreateHollowedCamera();
     void CloseIris(Storyboard story);
     void CreateSkip();
+    void Skip();
+    void ReleaseSkip();
     void EndStory();
 
     // character_select.cpp
@@ -79,15 +82,29 @@ private:
     void StartTutorial();
     bool OnTutorialCommon(Ref<Object> target, eState next);
     void PointAtEditButton(eState next);
+    void Think(std::string_view bubble, std::string_view pose);
     void OnTutorialGrassCut();
+    void OnTutorialOfficeFacility();
+    void OnTutorialCasherFacility();
+    void OnTutorialFacilityCategory();
+    void OnTutorialFacility();
+    void OnTutorialFacilityOK();
     void OnTutorialConstruct();
+    void OnTutorialPresentBox();
     void OnTutorialFixConstruct();
+    void OnTutorialFixFacility();
+    void OnTutorialOfficeAnimal();
+    void OnTutorialCasherAnimal();
+    void OnTutorialCasherAnimalCategory();
+    void OnTutorialAnimal();
+    void OnTutorialAnimalOK();
     void OnTutorialAnimalCome();
+
+    // first_sale.cpp
     void OnTutorialHarvest();
     void OnTutorialStore();
     void OnTutorialLast();
     void OnOpeningFinish();
-    void Think(std::string_view bubble, std::string_view pose);
 
     // notice.cpp
     void CreateTutorialNotice(eState step);

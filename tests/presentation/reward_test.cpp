@@ -4,6 +4,7 @@
 #include "presentation/common/popups.h"
 #include "presentation/effect.h"
 #include "presentation/hud_test.h"
+#include "story/event.h"
 
 namespace bm {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(RewardTest, WhatIsOwedIsPaidOnceWhenTheGameIsLeft) {
 TEST_F(RewardTest, AFarmSwitchPaysTheFarmThatEarnedIt) {
     Start();
     Effect::PayCoins(70, 3, {0, 0});
-    Manager::instance->ChangeFarm(FarmType::RESORT);
+    Event::ChangeFarm(FarmType::RESORT);
     Play("wait 4\nexpect COIN == 250");
     EXPECT_EQ(Data::farm_type, FarmType::RESORT);
     EXPECT_EQ(data().coin, Data::coin_init_value[FarmType::RESORT]);

@@ -1,7 +1,6 @@
 #include <utility>
 
 #include "core/debt.h"
-#include "core/loading_manager.h"
 #include "core/manager.h"
 #include "core/utils.h"
 #include "platform/host.h"
@@ -19,12 +18,6 @@ void Manager::OnApplicationQuit() {
     Utils::Log("[QUIT]");
     data.SetSystemTime();
     SaveAll();
-}
-
-void Manager::ChangeFarm(FarmType farm) {
-    SaveAll();
-    data.SetFarmType(farm);
-    LoadingManager::SetNextScene(LoadingManager::eScene::GAME);
 }
 
 void Manager::SaveAll() {

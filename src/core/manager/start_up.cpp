@@ -61,8 +61,7 @@ void Manager::StartServices() {
     office = object().Get<OfficeManager>("OfficeManager");
 }
 
-/// The order matters: the map, the appearance conditions, the office, the shop, the hotel, the wild animals,
-/// the dice board, the silo, and last the workers, who need their places.
+/// The order matters: the map seats the farmer and the wild animals, and the workers need their places.
 void Manager::StartManagers() {
     main = object().Get<MainCharacter>("main_character");
     map = object().Get<Map>();
@@ -93,8 +92,10 @@ void Manager::SetScenery() {
     home.ClickUp.Add(this, [] { office->TouchOffice(); });
 
     Object& camera = SceneRoot().Child("UI/camera/camera_image");
-    Common::BindButton(camera, this, SoundEffect::NONE, [this] { LinkEvent::DoTweet(this); });
+    Common::BindButton(camera, this, SoundEffect::NONE, [this] { TouchShare(); });
 }
+
+void Manager::TouchShare() { LinkEvent::DoTweet(this); }
 
 void Manager::BeginPlay() {
     if (!data.opening) {

@@ -1,8 +1,8 @@
 #include "story/album.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/convert.h"
 #include "core/manager.h"
@@ -59,7 +59,8 @@ void Album::SetSections() {
     for (const Collection kind : All<Collection>()) {
         Section& section = sections[kind];
         section.contents_bg = objects.Child(fmt::format("contents_bg{}", Index(kind) + 1));
-        section.scroller = section.contents_bg->Get<ContentsScroller>(fmt::format("window/contents{}", Index(kind) + 1));
+        section.scroller =
+            section.contents_bg->Get<ContentsScroller>(fmt::format("window/contents{}", Index(kind) + 1));
         section.scroller->Init();
         section.scroller->SetCleanup([this] { ResetBG(); });
         section.scroller->right_end_pos.x = right_end;
@@ -67,7 +68,8 @@ void Album::SetSections() {
 
         section.state = Manager::instance->data.GetAlbumDisp(kind, album_mode);
         // The layout counts on the farm animals coming first.
-        if (kind == Collection::FARMANIMAL && section.state == CharacterData::HIDDEN) section.state = CharacterData::SHOWN;
+        if (kind == Collection::FARMANIMAL && section.state == CharacterData::HIDDEN)
+            section.state = CharacterData::SHOWN;
         const bool shown = section.state == CharacterData::SHOWN;
         section.contents_bg->SetActive(shown);
         if (shown) section.contents_bg->SetPosition(SectionPosition(contents_num++));
@@ -99,12 +101,13 @@ void Album::SetAchievement(Collection kind) {
     const int counted = Convert::GetCharaDataLength(kind, album_mode) - ExclusionChara(kind, album_mode);
     bool all_met = true, all_at_max = true;
     for (int position = 0; position < counted; ++position) {
-        const auto& entry = Manager::instance->data.Character({kind, Convert::AlbumOrder(kind, album_mode, position)});
+        const auto& entry =
+            Manager::instance->data.Character({kind, Convert::AlbumOrder(kind, album_mode, position)});
         all_met &= entry.reg;
         all_at_max &= entry.level >= Data::CHARACTER_LEVEL_MAX;
     }
-    sections[kind].contents_bg->Child("silver").SetActive(all_met);
-    sections[kind].contents_bg->Child("gold").SetActive(all_at_max);
+    sections[kind].contents_bg->Child(fmt::format("silver{}", Index(kind) + 1)).SetActive(all_met);
+    sections[kind].contents_bg->Child(fmt::format("gold{}", Index(kind) + 1)).SetActive(all_at_max);
 }
 
 /// Brings in the first section that is new since the last opening. Filling it leads here again.

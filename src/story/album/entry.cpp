@@ -35,7 +35,7 @@ void AlbumEntry::Init(Data::Entry character, Callback tap) {
     const CharacterData::Contents& saved = Data::Current().Character(character);
     object().Get<SpriteRenderer>("area").sprite = SpriteManager::GetAlbumArea(character.collection);
     object().Child("hint").SetActive(!saved.reg);
-    object().Child("new").SetActive(saved.new_reg);
+    if (saved.new_reg) Instantiate("Prefab/new", object());
     object().Get<CustomText>("text").SetNumber(saved.level);
     if (character.collection == Collection::CUSTOMER) {
         SetGuest(saved.reg);
@@ -73,10 +73,9 @@ void AlbumEntry::SetAnimal(bool met) {
     animator.SetController(fmt::format("Animation/{}/{}", LowerName(character_.collection), name));
     // The farm animals and the capybara have a pose of their own for the album.
     if (const std::string pose = name + "_album_1_down"; animator.HasState(pose)) {
-        Utils::Play(animator, pose);
-    } else {
-        Utils::Play(animator, name + "_stay_1_down", 0);
+        return Utils::Play(animator, pose);
     }
+    Utils::Play(animator, name + "_stay_1_down", 0);
     object().Get<Animation>().Play(character_.collection == Collection::FISH ? "album_set_fish"
                                                                              : "album_set");
 }
@@ -84,7 +83,7 @@ void AlbumEntry::SetAnimal(bool met) {
 bool AlbumEntry::ClearNew() {
     if (!Data::Current().Character(character_).new_reg) return false;
     Data::Current().SetNewRegFlag(character_, false);
-    object().Child("new").SetActive(false);
+    Destroy(object().Find("new(Clone)"));
     return true;
 }
 

@@ -1,6 +1,6 @@
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/convert.h"
 #include "core/manager.h"
@@ -19,47 +19,50 @@ constexpr float ENTRY_PITCH = 0.35f;
 constexpr int ENTRIES_IN_VIEW = 6;
 constexpr float ENTRY_INTERVAL = 0.1f;
 
-FarmAnimalPrefix SpeciesOf(int type) { return FarmAnimalCatalogue::TypeToPrefix(static_cast<FarmAnimalType>(type)); }
+FarmAnimalPrefix SpeciesOf(int type) {
+    return FarmAnimalCatalogue::TypeToPrefix(static_cast<FarmAnimalType>(type));
+}
 
 }  // namespace
 
-std::vector<int> Album::ListedTypes(Collection kind) const {
+std::vector<int> Album::ListedPositions(Collection kind) const {
     const bool by_tab = kind == Collection::FARMANIMAL && current_tab != eTab::NONE;
-    std::vector<int> types;
+    std::vector<int> positions;
     for (int position = 0; position < Convert::GetCharaDataLength(kind, album_mode); ++position) {
         const int type = Convert::AlbumOrder(kind, album_mode, position);
-        if (!by_tab || GetTabFromPrefix(SpeciesOf(type)) == current_tab) types.push_back(type);
+        if (!by_tab || GetTabFromPrefix(SpeciesOf(type)) == current_tab) positions.push_back(position);
     }
-    return types;
+    return positions;
 }
 
 Routine Album::SetPrefab(std::vector<Collection> kinds) {
     active_coroutine = true;
-    KindArray<Collection, std::vector<int>> types;
+    KindArray<Collection, std::vector<int>> positions;
     int longest = 0;
     for (const Collection kind : kinds) {
-        types[kind] = ListedTypes(kind);
-        longest = std::max(longest, static_cast<int>(types[kind].size()));
+        positions[kind] = ListedPositions(kind);
+        longest = std::max(longest, static_cast<int>(positions[kind].size()));
     }
     for (int place = 0; place < longest; ++place) {
         co_await Wait(place < ENTRIES_IN_VIEW ? ENTRY_INTERVAL : 0);
         for (const Collection kind : kinds) {
-            if (place < std::ssize(types[kind])) SetContents(kind, types[kind][place], place);
+            if (place < std::ssize(positions[kind])) SetContents(kind, positions[kind][place], place);
         }
     }
     for (const Collection kind : kinds) sections[kind].scroller->SetTouchEventEnabled(true);
     SetNewContens();
 }
 
-void Album::SetContents(Collection kind, int type, int place) {
+void Album::SetContents(Collection kind, int position, int place) {
     ContentsScroller& list = *sections[kind].scroller;
     Object& item = Instantiate("Prefab/album_character", list.object());
-    item.name = fmt::format("chracter_{}", place);
+    item.name = fmt::format("chracter_{}", position);
     item.position.x += ENTRY_PITCH * static_cast<float>(place);
     list.parts_right = list.object().position + item.position;
 
     AlbumEntry& entry = item.Get<AlbumEntry>();
-    entry.Init({kind, type}, [this, &entry] { TouchAlbumCharacter(entry); });
+    entry.Init({kind, Convert::AlbumOrder(kind, album_mode, position)},
+               [this, &entry] { TouchAlbumCharacter(entry); });
 }
 
 void Album::SetListsEnabled(bool enabled) {
@@ -77,7 +80,8 @@ void Album::TouchAlbumCharacter(AlbumEntry& entry) {
     }
     // Outside the list, whose window would cut it off.
     pop_up = Instantiate("Prefab/album_pop_up", object().Child("objects")).Get<AlbumPopUp>();
-    pop_up->Init(entry, album_mode, [this] { ResetBG(); }, [this, &entry] { MovieStart(entry); });
+    pop_up->Init(
+        entry, album_mode, [this] { ResetBG(); }, [this, &entry] { MovieStart(entry); });
     pop_up->Place(object().Child("objects/left_obj").WorldPosition().x);
     if (pop_up->OffersVideo()) SetListsEnabled(false);
 }

@@ -12,7 +12,9 @@
 #include "engine/scene/camera.h"
 #include "presentation/common/button.h"
 #include "presentation/common/notices.h"
+#include "presentation/sound.h"
 #include "presentation/sprite_manager.h"
+#include "presentation/touch/touch_event.h"
 #include "story/album/entry.h"
 
 namespace bm {
@@ -145,7 +147,9 @@ void AlbumPopUp::SetMovieBg(Callback dismiss, Callback watch_video) {
     if (Manager::instance->IsVideoReady())
         return Common::BindButton(on, this, SoundEffect::CLICK, std::move(watch_video));
     on.Get<SpriteRenderer>("contents/sprite").color.a = 0.2f;
-    Common::BindRefusal(on);
+    TouchEvent& touch = on.Get<TouchEvent>();
+    touch.ClickDown.Add(on, [&on] { on.Get<Animation>().Play("PushIconDeny"); });
+    touch.ClickUp.Add(on, [] { Manager::sound->PlaySe(SoundEffect::BEEP); });
     Manager::instance->LoadVideo();
 }
 

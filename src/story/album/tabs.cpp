@@ -18,21 +18,31 @@ namespace {
 constexpr float LIST_START_X = -0.082f;
 constexpr float SELECTED_ICON_Y = 0.117f;
 constexpr float ICON_Y = 0.082f;
+constexpr Color LOCKED_COLOR{0.5f, 0.5f, 0.5f, 1};
+
+bool IsLocked(FarmType farm) {
+    return farm == FarmType::RESORT && Data::farm_type == FarmType::NORMAL &&
+           Manager::instance->data.level < Price::OpenFarmMenu();
+}
 
 }  // namespace
 
 void Album::SetFarmTabs() {
-    const bool resort_open = Data::farm_type == FarmType::RESORT || Manager::instance->data.level >= Price::OpenFarmMenu();
     for (const FarmType farm : All<FarmType>()) {
         Object& tab = object().Child(fmt::format("objects/tab_{}", Index(farm)));
         tab.Get<SpriteRenderer>("contents/bg").sprite = SpriteManager::GetAlbumTabBg(farm == album_mode);
         if (farm == album_mode) continue;
-        if (farm == FarmType::RESORT && !resort_open) {
-            LockButton(tab, Price::OpenFarmMenu());
-        } else {
-            Common::BindButton(tab, this, SoundEffect::NONE, [farm] { Manager::office->menu->TouchAlbum(farm); });
-        }
+        Common::BindButton(tab, this, SoundEffect::NONE, [farm] { ChangeAlbumType(farm); });
+        if (!IsLocked(farm)) continue;
+        for (const char* picture : {"contents/album", "contents/item"})
+            tab.Get<SpriteRenderer>(picture).color = LOCKED_COLOR;
+        LockButton(tab, Price::OpenFarmMenu());
     }
+}
+
+void Album::ChangeAlbumType(FarmType farm) {
+    if (IsLocked(farm)) return Manager::sound->PlaySe(SoundEffect::BEEP);
+    Manager::office->menu->TouchAlbum(farm);
 }
 
 Object& Album::BottomTab(eTab tab) const {
@@ -40,14 +50,17 @@ Object& Album::BottomTab(eTab tab) const {
 }
 
 void Album::SetBottomTabs() {
-    if (album_mode == FarmType::RESORT) return sections[Collection::FARMANIMAL].contents_bg->Child("tabs").SetActive(false);
+    if (album_mode == FarmType::RESORT)
+        return sections[Collection::FARMANIMAL].contents_bg->Child("tabs").SetActive(false);
 
     for (const eTab tab : All<eTab>()) {
-        Common::BindButton(BottomTab(tab).Child("bg"), this, SoundEffect::NONE, [this, tab] { TouchBottomTab(tab); });
+        Common::BindButton(BottomTab(tab).Child("bg"), this, SoundEffect::NONE,
+                           [this, tab] { TouchBottomTab(tab); });
     }
     for (const FarmAnimalType type : All<FarmAnimalType>()) {
         const eTab tab = GetTabFromPrefix(FarmAnimalCatalogue::TypeToPrefix(type));
-        if (tab != eTab::NONE && Manager::instance->data.Character(type).new_reg) BottomTab(tab).Child("item").SetActive(true);
+        if (tab != eTab::NONE && Manager::instance->data.Character(type).new_reg)
+            BottomTab(tab).Child("item").SetActive(true);
     }
     SetBottmTabON(eTab::SHEEP);
 }

@@ -1,32 +1,33 @@
 #include "core/data/data.h"
 #include "core/utils.h"
 #include "story/event.h"
-#include "story/event/farm_picture.h"
+#include "story/event/balloon.h"
 #include "story/event/storyboard.h"
 
 namespace bm {
 namespace {
 
 using enum FigureMotion;
+using Balloon = Event::Balloon;
 
 constexpr Vec2 ENEMY_FLIGHT{-0.5f, 0.5f};
 
 /// The sign comes down, and whoever put it up is sent flying.
-void FreePasture(Storyboard story, const FarmPicture::Pasture& pasture) {
+void FreePasture(Storyboard story, const Balloon::Pasture& pasture) {
     const Vec2 away = Vec2(pasture.enemy.position) + ENEMY_FLIGHT;
     story.At(0).Play(pasture.keep_out, -1).Do(MoveLocal(pasture.enemy, away, 0.3f));
     story.At(0.3f).Se(SoundEffect::MASK);
 }
 
 /// The opening's story, undone by the newcomer.
-void TellOfTheSavedFarm(Storyboard story, const FarmPicture& picture) {
+void SetBalloonEnding1Sequence(Storyboard story, const Balloon& picture) {
     const bool boy = Data::Current().main_type == MainType::MAIN_1;
     story.At(0).Do([picture] {
         picture.left.keep_out.Play("op_keep_out", 0, 1);
         picture.right.keep_out.Play("op_keep_out", 0, 1);
         Utils::Play(picture.contents, "op_animal_fade_in_out", 0, 1);
     });
-    story.At(0).Open(picture.balloon).Play(picture.farmer, boy ? "op_granpa_boy" : "op_granpa_girl");
+    story.At(0).Open(picture.balloon).Play(picture.granpa, boy ? "op_granpa_boy" : "op_granpa_girl");
     story.At(1).Se(SoundEffect::UP);
     story.At(3).Se(SoundEffect::SLIDE).Do(picture.SlideTo(picture.right.slide));
     FreePasture(story.At(3.7f), picture.right);
@@ -46,7 +47,7 @@ void Invent(Storyboard story, Object& animal, const Object& inventor) {
 }
 
 /// There is more to do yet: the top level, the medals, and animals that are still being dreamt up.
-void TellOfWhatIsLeft(Storyboard story, Object& balloon) {
+void SetBalloonSequenceEd(Storyboard story, Object& balloon) {
     constexpr float POP = 0.1f;
     Object& level = balloon.Child("contents/level");
     Object& achievement = balloon.Child("contents/achievement");
@@ -56,7 +57,11 @@ void TellOfWhatIsLeft(Storyboard story, Object& balloon) {
     story.At(1).Do(Scale(level, 1, POP)).At(POP).Se(SoundEffect::MASK);
     story.At(2.1f).Do(Scale(achievement, 1, POP)).At(POP).Se(SoundEffect::MASK);
     story.At(4.2f).Do(Scale(level, 0, POP)).Do(Scale(achievement, 0, POP));
-    story.At(4.3f).Play(dev.Get<Animator>(), "op_dev").Do(Scale(dev, 1, POP)).At(POP).Se(SoundEffect::KEYBOARD);
+    story.At(4.3f)
+        .Play(dev.Get<Animator>(), "op_dev")
+        .Do(Scale(dev, 1, POP))
+        .At(POP)
+        .Se(SoundEffect::KEYBOARD);
     Invent(story.At(5.4f), balloon.Child("contents/add_animal_1"), dev);
     Invent(story.At(6.7f).Se(SoundEffect::KEYBOARD), balloon.Child("contents/add_animal_2"), dev);
     story.At(10).Close(balloon);
@@ -66,7 +71,7 @@ void TellOfWhatIsLeft(Storyboard story, Object& balloon) {
 
 void Event::Ending() {
     Storyboard story = BeginHomecoming(eState::ENDING);
-    TellOfTheSavedFarm(story.At(17.5f), {CreateBalloon(FarmPicture::TEMPLATE)});
+    SetBalloonEnding1Sequence(story.At(17.5f), {CreateBalloon(Balloon::TEMPLATE)});
 
     story.At(31.4f).Granpa("crying_1_down").Se(SoundEffect::UP);
     story.At(34.4f).Figure(_WALK_1_UP).FigureTo({0.035f, 0.4f}, 1);
@@ -79,7 +84,7 @@ void Event::Ending() {
     story.At(43.4f).Se(SoundEffect::CLICK).Question();
     story.At(44.4f).Granpa("stay_1_down");
 
-    TellOfWhatIsLeft(story.At(44.4f), CreateBalloon("Prefab/op_balloon_ending"));
+    SetBalloonSequenceEd(story.At(44.4f), CreateBalloon("Prefab/op_balloon_ending"));
     CloseHomecoming(story.At(54.4f));
     story.At(65.2f).Do([this] {
         Data::Current().SetEnding();

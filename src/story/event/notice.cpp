@@ -1,5 +1,6 @@
 #include "core/manager.h"
 #include "engine/anim/animation.h"
+#include "engine/draw/renderer.h"
 #include "farm/facility.h"
 #include "presentation/common/notices.h"
 #include "story/event.h"
@@ -9,29 +10,26 @@ namespace bm {
 namespace {
 
 /// Where the arrow hangs during a step: just above the thing to touch.
-constexpr Vec2 NoticePos(StoryState step) {
+constexpr auto tNOTICE_POS = [] {
     using enum StoryState;
-    switch (step) {
-        case TUTORIAL_GRASS_CUT: return {-0.61f, 0.88f};
-        case TUTORIAL_OFFICE_FACILITY:
-        case TUTORIAL_OFFICE_ANIMAL: return {0, 1.52f};
-        case TUTORIAL_CASHER_FACILITY:
-        case TUTORIAL_CASHER_ANIMAL: return {0, 1.2f};
-        case TUTORIAL_SELECT_FACILITY_CATEGORY: return {-0.85f, 1.05f};
-        case TUTORIAL_SELECT_FACILITY: return {-1.04f, 0.66f};
-        case TUTORIAL_FAILICY_OK: return {-0.8f, 0.4f};
-        case TUTORIAL_CONSTRUCT: return {-0.99f, -0.35f};
-        case TUTORIAL_FIX_CONSTRUCT: return {-0.61f, 1.65f};
-        case TUTORIAL_FIX_FACILITY: return {-0.85f, 1.13f};
-        case TUTORIAL_SELECT_ANIMAL_CATEGORY: return {-0.99f, 1.25f};
-        case TUTORIAL_SELECT_ANIMAL: return {-1.02f, 0.86f};
-        case TUTORIAL_ANIMAL_OK: return {-0.95f, 0.54f};
-        case TUTORIAL_ANIMAL_COME: return {-0.96f, -0.2f};
-        case TUTORIAL_HARVEST: return {-0.98f, 1.23f};
-        case KEEP_OUT_GRASS_CUT: return {-0.61f, 0.26f};
-        default: return {0, 0};
-    }
-}
+    KindArray<StoryState, Vec2> pos{};
+    pos[TUTORIAL_GRASS_CUT] = {-0.61f, 0.88f};
+    pos[TUTORIAL_OFFICE_FACILITY] = pos[TUTORIAL_OFFICE_ANIMAL] = {0, 1.52f};
+    pos[TUTORIAL_CASHER_FACILITY] = pos[TUTORIAL_CASHER_ANIMAL] = {0, 1.2f};
+    pos[TUTORIAL_SELECT_FACILITY_CATEGORY] = {-0.85f, 1.05f};
+    pos[TUTORIAL_SELECT_FACILITY] = {-1.04f, 0.66f};
+    pos[TUTORIAL_FAILICY_OK] = {-0.8f, 0.4f};
+    pos[TUTORIAL_CONSTRUCT] = {-0.99f, -0.35f};
+    pos[TUTORIAL_FIX_CONSTRUCT] = {-0.61f, 1.65f};
+    pos[TUTORIAL_FIX_FACILITY] = {-0.85f, 1.13f};
+    pos[TUTORIAL_SELECT_ANIMAL_CATEGORY] = {-0.99f, 1.25f};
+    pos[TUTORIAL_SELECT_ANIMAL] = {-1.02f, 0.86f};
+    pos[TUTORIAL_ANIMAL_OK] = {-0.95f, 0.54f};
+    pos[TUTORIAL_ANIMAL_COME] = {-0.96f, -0.2f};
+    pos[TUTORIAL_HARVEST] = {-0.98f, 1.23f};
+    pos[KEEP_OUT_GRASS_CUT] = {-0.61f, 0.26f};
+    return pos;
+}();
 
 // From a plot's front right tuft to the others.
 constexpr float TUFT_ROW_LENGTH = 0.48f;
@@ -39,6 +37,8 @@ constexpr float TUFT_ROW_GAP = 0.21f;
 
 constexpr int FIRST_COIN_PLOT = 2;
 constexpr float HINT_CHECK_INTERVAL = 0.5f;
+/// Unlike the tutorial's arrow, the hint's belongs to the farm: a screen that opens covers it.
+constexpr int HINT_ORDER = 9002;
 
 void Bob(Object& prize, float delay) {
     Sequence(prize)
@@ -55,12 +55,14 @@ void Event::CreateTutorialNotice(eState step) {
     notice = Common::CreateNotice();
     notice->Stop();
     const Ref<Object> arrow = notice->object();
-    const Vec2 start = NoticePos(step);
+    const Vec2 start = tNOTICE_POS[step];
     arrow->SetPosition(start);
 
     notice_seq = Sequence(arrow);
     for (const float row : {0.0f, TUFT_ROW_GAP}) {
-        notice_seq.Call([=] { arrow->SetPosition(start + Vec2{0, row}); })
+        notice_seq.Call([=] {
+                      arrow->SetPosition(start + Vec2{0, row});
+                  })
             .Interval(0.1f)
             .Append(MoveLocalX(arrow, start.x - TUFT_ROW_LENGTH, 1))
             .Interval(0.1f);
@@ -72,12 +74,13 @@ void Event::CreateTutorialNotice(eState step) {
 void Event::PlaceNotice() {
     notice_seq.Kill();
     notice->object().SetActive(true);
-    notice->object().SetPosition(NoticePos(state));
+    notice->object().SetPosition(tNOTICE_POS[state]);
     notice->Play();
 }
 
 void Event::SetKeepOutGrassCut() {
     CreateTutorialNotice(eState::KEEP_OUT_GRASS_CUT);
+    notice->object().Get<SpriteRenderer>("contents").order = HINT_ORDER;
     Object& bubble = Instantiate("Prefab/feel_coin", object());
     feels = bubble.Get<Animation>();
     feels->Play();

@@ -8,7 +8,7 @@ namespace bm {
 namespace {
 
 /// The old farmer flew to an island, made friends there, and now holds out its key.
-void TellOfTheIsland(Storyboard story, Object& balloon) {
+void SetBalloonOpenResortSequence(Storyboard story, Object& balloon) {
     Animator& background = balloon.Get<Animator>("bg");
     Animator& animals = balloon.Get<Animator>("contents");
     Animator& farmer = balloon.Get<Animator>("contents/granpa");
@@ -27,7 +27,7 @@ void TellOfTheIsland(Storyboard story, Object& balloon) {
 
 void Event::OpenResort() {
     Storyboard story = BeginHomecoming(eState::RESORT);
-    TellOfTheIsland(story.At(17.5f), CreateBalloon("Prefab/op_balloon_resort"));
+    SetBalloonOpenResortSequence(story.At(17.5f), CreateBalloon("Prefab/op_balloon_resort"));
     CloseHomecoming(story.At(46.5f));
 
     // The iris stays shut until the other farm has loaded.

@@ -148,17 +148,20 @@ void Event::CreateSkip() {
     Object& button = Instantiate("Prefab/skip", object());
     skip = button.Get<SpriteRenderer>();
 
-    const auto hurry = [this](float speed, Color tint) {
-        return [this, speed, tint] {
-            seq.SetTimeScale(speed);
-            skip->color = tint;
-        };
-    };
     TouchEventRect& touch = button.Get<TouchEventRect>();
     touch.SetCamera(MainCamera());
-    for (Signal* held : {&touch.ClickDown, &touch.ClickMove})
-        held->Add(skip, hurry(SKIP_SPEED, SKIP_HELD_COLOR));
-    for (Signal* let_go : {&touch.ClickUp, &touch.ClickCancel}) let_go->Add(skip, hurry(1, WHITE));
+    for (Signal* held : {&touch.ClickDown, &touch.ClickMove}) held->Add(skip, [this] { Skip(); });
+    for (Signal* let_go : {&touch.ClickUp, &touch.ClickCancel}) let_go->Add(skip, [this] { ReleaseSkip(); });
+}
+
+void Event::Skip() {
+    seq.SetTimeScale(SKIP_SPEED);
+    skip->color = SKIP_HELD_COLOR;
+}
+
+void Event::ReleaseSkip() {
+    seq.SetTimeScale(1);
+    skip->color = WHITE;
 }
 
 /// Clears the stage, all but the iris, and gives the farm back to the player.

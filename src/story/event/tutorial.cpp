@@ -2,7 +2,6 @@
 // touch brings about.
 
 #include "core/manager.h"
-#include "core/ticks.h"
 #include "core/utils.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -15,33 +14,35 @@
 #include "presentation/touch/touch_event.h"
 #include "presentation/touch/touch_manager.h"
 #include "story/event.h"
-#include "story/event/storyboard.h"
+#include "story/event/tutorial_plot.h"
 #include "story/menu.h"
 #include "story/office_manager.h"
+#include "world/figure/parts_controller.h"
 #include "world/main_character.h"
-#include "world/map.h"
 
 namespace bm {
 namespace {
 
 using enum StoryState;
 
+constexpr ConditionCategory FACILITY = ConditionCategory::FACILITY;
+constexpr ConditionCategory FARMANIMAL = ConditionCategory::FARMANIMAL;
+
 // What the edit mode and the build put under the plot.
 constexpr std::string_view FACILITY_CATEGORY = "cash_add_facility(Clone)/content/icon1";
-constexpr std::string_view FIRST_FACILITY = "cash_add_facility(Clone)/cash_choose_facility(Clone)/content/touch_0";
+constexpr std::string_view CASHER_ADD_FACILITY_TOUCH_NAME =
+    "cash_add_facility(Clone)/cash_choose_facility(Clone)/content/touch_0";
 constexpr std::string_view ANIMAL_CATEGORY = "cash_add_sub_animal/icon_0";
-constexpr std::string_view FIRST_ANIMAL = "cash_add_animal(Clone)/content/character_0";
+constexpr std::string_view CASHER_ADD_ANIMAL_TOUCH_NAME = "cash_add_animal(Clone)/content/character_0";
 constexpr std::string_view BUY_PROMPT_OK = "buy_prompt(Clone)/bg/icon_ok";
 constexpr std::string_view PRESENT_BOX = "present_video(Clone)";
 
 constexpr Vec2 GRANPA_POS{-0.35f, 1.04f};
-constexpr int FIRST_SHOPPER_DELAY = 2;
 
-Facility& Plot() { return *Manager::instance->map->facility_list.front(); }
 MainCharacter& Farmer() { return *Manager::instance->main; }
 Object& Office() { return Manager::office->home->object(); }
 
-Ref<Object> OnPlot(std::string_view path) { return Plot().object().Find(path); }
+Ref<Object> OnPlot(std::string_view path) { return TutorialPlot().object().Find(path); }
 
 Ref<Object> OkButtonOf(std::string_view entry) {
     const Ref<Object> chosen = OnPlot(entry);
@@ -49,7 +50,7 @@ Ref<Object> OkButtonOf(std::string_view entry) {
 }
 
 Ref<Object> EditIcon(ConditionCategory category) {
-    const Facility::IconIfo* icon = Plot().GetIconInfo(category);
+    const Facility::IconIfo* icon = TutorialPlot().GetIconInfo(category);
     return icon ? &icon->touch->object() : nullptr;
 }
 
@@ -68,7 +69,7 @@ void Event::StartTutorial() {
     MainCamera().culling_mask = CULLING_MASK;
 
     std::vector<Ref<TouchEvent>> plot_and_tufts;
-    Utils::SetComponentList(Plot().object(), plot_and_tufts);
+    Utils::SetComponentList(TutorialPlot().object(), plot_and_tufts);
     for (const Ref<TouchEvent>& touch : plot_and_tufts) tm->AddSpecific(touch);
     Farmer().EventTutorialGrassCut();
     state = TUTORIAL_GRASS_CUT;
@@ -78,54 +79,27 @@ void Event::StartTutorial() {
 }
 
 void Event::Update(float) {
-    constexpr ConditionCategory FACILITY = ConditionCategory::FACILITY;
-    constexpr ConditionCategory ANIMAL = ConditionCategory::FARMANIMAL;
-
     switch (state) {
-        case TUTORIAL_GRASS_CUT: OnTutorialGrassCut(); break;
-
-        // A pen is bought and built.
-        case TUTORIAL_OFFICE_FACILITY: PointAtEditButton(TUTORIAL_CASHER_FACILITY); break;
-        case TUTORIAL_CASHER_FACILITY: OnTutorialCommon(EditIcon(FACILITY), TUTORIAL_SELECT_FACILITY_CATEGORY); break;
-        case TUTORIAL_SELECT_FACILITY_CATEGORY:
-            OnTutorialCommon(ListEntry(FACILITY, FACILITY_CATEGORY), TUTORIAL_SELECT_FACILITY);
-            break;
-        case TUTORIAL_SELECT_FACILITY: OnTutorialCommon(OnPlot(FIRST_FACILITY), TUTORIAL_FAILICY_OK); break;
-        case TUTORIAL_FAILICY_OK: OnTutorialCommon(OkButtonOf(FIRST_FACILITY), TUTORIAL_CONSTRUCT); break;
-        case TUTORIAL_CONSTRUCT:
-            OnTutorialConstruct();
-            OnTutorialFixConstruct();
-            break;
-        case TUTORIAL_PRESENT_BOX:
-            OnTutorialCommon(OnPlot(PRESENT_BOX), TUTORIAL_FIX_CONSTRUCT);
-            OnTutorialFixConstruct();
-            break;
-        case TUTORIAL_FIX_CONSTRUCT: OnTutorialFixConstruct(); break;
-        case TUTORIAL_FIX_FACILITY:
-            if (Plot().state != FacilityState::ACTIVE) break;
-            Utils::Play(*granpa, "granpa_1_stay_1_down");
-            OnTutorialCommon(Office(), TUTORIAL_OFFICE_ANIMAL);
-            break;
-
-        // An animal is bought for it.
-        case TUTORIAL_OFFICE_ANIMAL: PointAtEditButton(TUTORIAL_CASHER_ANIMAL); break;
-        case TUTORIAL_CASHER_ANIMAL: OnTutorialCommon(EditIcon(ANIMAL), TUTORIAL_SELECT_ANIMAL_CATEGORY); break;
-        case TUTORIAL_SELECT_ANIMAL_CATEGORY:
-            OnTutorialCommon(ListEntry(ANIMAL, ANIMAL_CATEGORY), TUTORIAL_SELECT_ANIMAL);
-            break;
-        case TUTORIAL_SELECT_ANIMAL:
-            if (OnTutorialCommon(ListEntry(ANIMAL, FIRST_ANIMAL), TUTORIAL_ANIMAL_OK)) {
-                Manager::office->menu->casher->SetEnabledContentsScroller(false);
-            }
-            break;
-        case TUTORIAL_ANIMAL_OK: OnTutorialCommon(OkButtonOf(FIRST_ANIMAL), TUTORIAL_ANIMAL_COME); break;
-        case TUTORIAL_ANIMAL_COME: OnTutorialAnimalCome(); break;
-
-        // Its produce is sold.
-        case TUTORIAL_HARVEST: OnTutorialHarvest(); break;
-        case TUTORIAL_STORE: OnTutorialStore(); break;
-        case OPENING_FINISH: OnOpeningFinish(); break;
-        default: break;
+        case TUTORIAL_GRASS_CUT: return OnTutorialGrassCut();
+        case TUTORIAL_OFFICE_FACILITY: return OnTutorialOfficeFacility();
+        case TUTORIAL_CASHER_FACILITY: return OnTutorialCasherFacility();
+        case TUTORIAL_SELECT_FACILITY_CATEGORY: return OnTutorialFacilityCategory();
+        case TUTORIAL_SELECT_FACILITY: return OnTutorialFacility();
+        case TUTORIAL_FAILICY_OK: return OnTutorialFacilityOK();
+        case TUTORIAL_CONSTRUCT: return OnTutorialConstruct();
+        case TUTORIAL_PRESENT_BOX: return OnTutorialPresentBox();
+        case TUTORIAL_FIX_CONSTRUCT: return OnTutorialFixConstruct();
+        case TUTORIAL_FIX_FACILITY: return OnTutorialFixFacility();
+        case TUTORIAL_OFFICE_ANIMAL: return OnTutorialOfficeAnimal();
+        case TUTORIAL_CASHER_ANIMAL: return OnTutorialCasherAnimal();
+        case TUTORIAL_SELECT_ANIMAL_CATEGORY: return OnTutorialCasherAnimalCategory();
+        case TUTORIAL_SELECT_ANIMAL: return OnTutorialAnimal();
+        case TUTORIAL_ANIMAL_OK: return OnTutorialAnimalOK();
+        case TUTORIAL_ANIMAL_COME: return OnTutorialAnimalCome();
+        case TUTORIAL_HARVEST: return OnTutorialHarvest();
+        case TUTORIAL_STORE: return OnTutorialStore();
+        case OPENING_FINISH: return OnOpeningFinish();
+        default: return;
     }
 }
 
@@ -147,15 +121,34 @@ void Event::PointAtEditButton(eState next) {
 }
 
 void Event::OnTutorialGrassCut() {
-    if (Plot().state != FacilityState::EMPTY) return;
-    Plot().PausePlant();
+    if (TutorialPlot().state != FacilityState::EMPTY) return;
+    TutorialPlot().PausePlant();
     Farmer().EventTutorialGrassCut();
     OnTutorialCommon(Office(), TUTORIAL_OFFICE_FACILITY);
 }
 
+void Event::OnTutorialOfficeFacility() { PointAtEditButton(TUTORIAL_CASHER_FACILITY); }
+
+void Event::OnTutorialCasherFacility() {
+    OnTutorialCommon(EditIcon(FACILITY), TUTORIAL_SELECT_FACILITY_CATEGORY);
+}
+
+void Event::OnTutorialFacilityCategory() {
+    OnTutorialCommon(ListEntry(FACILITY, FACILITY_CATEGORY), TUTORIAL_SELECT_FACILITY);
+}
+
+void Event::OnTutorialFacility() {
+    OnTutorialCommon(OnPlot(CASHER_ADD_FACILITY_TOUCH_NAME), TUTORIAL_FAILICY_OK);
+}
+
+void Event::OnTutorialFacilityOK() {
+    OnTutorialCommon(OkButtonOf(CASHER_ADD_FACILITY_TOUCH_NAME), TUTORIAL_CONSTRUCT);
+}
+
 /// The old farmer tires of waiting for the build, and thinks of a present that ends it.
 void Event::OnTutorialConstruct() {
-    if (Plot().state != FacilityState::CONSTRUCT || seq.IsActive()) return;
+    OnTutorialFixConstruct();
+    if (TutorialPlot().state != FacilityState::CONSTRUCT || seq.IsActive()) return;
     notice->object().SetActive(false);
     seq = Sequence(this);
     seq.Insert(2, [this] { Think("Prefab/feel_clock", "granpa_1_clock_1_down"); });
@@ -163,7 +156,7 @@ void Event::OnTutorialConstruct() {
     seq.Insert(5, [this] { Think("Prefab/feel_present", "granpa_1_stay_1_down"); });
     seq.Insert(6, [this] {
         Destroy(feels);
-        Plot().SetPresentConstructBox();
+        TutorialPlot().SetPresentConstructBox();
         state = TUTORIAL_PRESENT_BOX;
     });
 }
@@ -175,77 +168,52 @@ void Event::Think(std::string_view bubble, std::string_view pose) {
     feels->Play();
 }
 
+void Event::OnTutorialPresentBox() {
+    OnTutorialCommon(OnPlot(PRESENT_BOX), TUTORIAL_FIX_CONSTRUCT);
+    OnTutorialFixConstruct();
+}
+
 /// The build runs on the wall clock, so it may also end before the present has been opened or even offered.
 void Event::OnTutorialFixConstruct() {
-    if (Plot().state != FacilityState::FIX) return;
+    if (TutorialPlot().state != FacilityState::FIX) return;
     seq.Kill();
     Destroy(feels);
     Utils::Play(*granpa, "granpa_1_stay_2_down");
-    Plot().RemovePresentBox();
+    TutorialPlot().RemovePresentBox();
     Farmer().EventTutorialGrassCut();
-    OnTutorialCommon(Plot().object(), TUTORIAL_FIX_FACILITY);
+    OnTutorialCommon(TutorialPlot().object(), TUTORIAL_FIX_FACILITY);
+}
+
+void Event::OnTutorialFixFacility() {
+    if (TutorialPlot().state != FacilityState::ACTIVE) return;
+    Utils::Play(*granpa, "granpa_1_stay_1_down");
+    OnTutorialCommon(Office(), TUTORIAL_OFFICE_ANIMAL);
+}
+
+void Event::OnTutorialOfficeAnimal() { PointAtEditButton(TUTORIAL_CASHER_ANIMAL); }
+
+void Event::OnTutorialCasherAnimal() {
+    OnTutorialCommon(EditIcon(FARMANIMAL), TUTORIAL_SELECT_ANIMAL_CATEGORY);
+}
+
+void Event::OnTutorialCasherAnimalCategory() {
+    OnTutorialCommon(ListEntry(FARMANIMAL, ANIMAL_CATEGORY), TUTORIAL_SELECT_ANIMAL);
+}
+
+void Event::OnTutorialAnimal() {
+    if (!OnTutorialCommon(ListEntry(FARMANIMAL, CASHER_ADD_ANIMAL_TOUCH_NAME), TUTORIAL_ANIMAL_OK)) return;
+    Manager::office->menu->casher->SetEnabledContentsScroller(false);
+}
+
+void Event::OnTutorialAnimalOK() {
+    OnTutorialCommon(OkButtonOf(CASHER_ADD_ANIMAL_TOUCH_NAME), TUTORIAL_ANIMAL_COME);
 }
 
 void Event::OnTutorialAnimalCome() {
-    if (!OkButtonOf(FIRST_ANIMAL)) notice->object().SetActive(false);
-    if (const Ref<FarmAnimal> animal = Plot().animal_info.animals.front()) {
+    if (!OkButtonOf(CASHER_ADD_ANIMAL_TOUCH_NAME)) notice->object().SetActive(false);
+    if (const Ref<FarmAnimal> animal = TutorialPlot().animal_info.animals.front()) {
         OnTutorialCommon(animal->object(), TUTORIAL_HARVEST);
     }
-}
-
-void Event::OnTutorialHarvest() {
-    if (!Plot().IsHungry(0)) return;
-    Destroy(notice);
-
-    Data& data = Data::Current();
-    main = SetMain(data.main_type, object());
-    main.controller->Play(FigureMotion::_STAY_1_SIDE);
-    main.object().SetPosition(Farmer().object().position);
-    main.object().scale.x = -1;
-    Farmer().object().SetActive(false);
-
-    data.store_data.SetNextCustomerTime(Clock::Now() + SecondsToTicks(FIRST_SHOPPER_DELAY));
-    state = TUTORIAL_STORE;
-    current_coin = data.coin;
-}
-
-/// The first sale is celebrated.
-void Event::OnTutorialStore() {
-    if (Data::Current().coin == current_coin || seq.IsActive()) return;
-    Object& figure = main.object();
-
-    Storyboard story = NewStoryboard();
-    story.At(0).Mirror(figure, false).Cheer(4);
-    story.At(2).Granpa("stay_1_down").Figure(FigureMotion::_STAY_1_UP);
-    story.At(2.5f).Figure(FigureMotion::_WALK_1_UP).FigureTo({-0.297f, 0.91f}, 0.5f);
-    story.At(3).Granpa("hug_1_down").FigureTo({-0.307f, 0.953f}, 0.3f);
-    story.At(3.3f).Figure(FigureMotion::_HUG_1_UP).Se(SoundEffect::HUG);
-    story.At(4.3f).Figure(FigureMotion::_WALK_1_UP).Granpa("stay_1_down").Do(MoveLocalY(figure, figure.position.y, 1).Linear());
-    story.At(5.3f).Cheer(2);
-    story.At(5.8f).Do([this] { OnTutorialLast(); });
-}
-
-void Event::OnTutorialLast() {
-    state = TUTORIAL_LAST;
-    tm->ClearSpecific();
-    CreateHollowedCamera();
-
-    Storyboard story = NewStoryboard();
-    CloseIris(story.At(2));
-    story.At(4.8f).StartMusic(Music::FIELD);
-    story.At(7).Do([this] {
-        // Fed in the dark, the animal is ready again when play begins.
-        for (int i = 0; i < AnimalInfo::GIVE_GRASS_MAX; ++i) Plot().GiveGrass(0, true, true);
-        state = OPENING_FINISH;
-    });
-}
-
-void Event::OnOpeningFinish() {
-    Data::Current().SetOpening();
-    Data::Current().SetTreePlant(true);
-    Destroy(HollowedCamera);
-    EndStory();
-    SetKeepOutGrassCut();
 }
 
 }  // namespace bm

@@ -16,6 +16,17 @@
 #include "story/menu/level_lock.h"
 
 namespace bm {
+namespace {
+
+constexpr Color LOCKED_COLOR{0.72f, 0.7f, 0.68f, 1};
+
+void Tint(Object& button, Color tint) {
+    button.Child("contents").ForEachDescendant([tint](Object& part) {
+        if (part.renderer()) part.renderer()->color = tint;
+    });
+}
+
+}  // namespace
 
 using enum MenuCategory;
 using Common::BindButton;
@@ -55,12 +66,14 @@ void Menu::SetButtons() {
 
 void Menu::SetLevelButton(eCATEGORY category, bool open, int need_level, Callback release) {
     if (open) return BindButton(Button(category), this, SoundEffect::CLICK, std::move(release));
+    Tint(Button(category), LOCKED_COLOR);
     LockButton(Button(category), need_level);
 }
 
 void Menu::SetLinkButton(eCATEGORY category, bool has_address, Callback release) {
     if (has_address) return BindButton(Button(category), this, SoundEffect::CLICK, std::move(release));
-    DisableButton(Button(category), Utils::Alpha(WHITE, 0.4f));
+    Tint(Button(category), Utils::Alpha(WHITE, 0.4f));
+    Common::BindRefusal(Button(category));
 }
 
 /// A button that was hidden in mid-squash would otherwise come back that way.
@@ -79,7 +92,9 @@ void Menu::SetNewIcon() {
     const auto has_new = [](const CharacterData& collection) {
         return std::ranges::any_of(collection.contents, &CharacterData::Contents::new_reg);
     };
-    Button(ALBUM).Child("contents/new").SetActive(std::ranges::any_of(Manager::instance->data.character_data, has_new));
+    Button(ALBUM)
+        .Child("contents/new")
+        .SetActive(std::ranges::any_of(Manager::instance->data.character_data, has_new));
 }
 
 }  // namespace bm

@@ -20,17 +20,18 @@ constexpr float ANSWER_TIME = 0.2f;
 }  // namespace
 
 void Granpa::Init() {
-    object().Get<TouchEvent>().ClickUp.Add(this, [this] { Click(); });
+    object().Get<TouchEvent>().ClickUp.Add(this, [this] { ClickGranpa(); });
     sleeping = ToCivil(Clock::Now()).minute / NAP_MINUTES % 2 == 0;
-    SetMotion();
+    SetGranpaMotion();
     Sequence(this).Append(Wobble());
     object().SetActive(Manager::events->state == StoryState::NONE && Data::farm_type == FarmType::NORMAL);
 }
 
-void Granpa::SetMotion() {
+void Granpa::SetGranpaMotion() {
     sequence.Kill();
     Destroy(bubble);
-    Utils::Play(object().Get<Animator>("figure"), sleeping ? "granpa_1_sitting_2_down" : "granpa_1_sitting_1_down");
+    Utils::Play(object().Get<Animator>("figure"),
+                sleeping ? "granpa_1_sitting_2_down" : "granpa_1_sitting_1_down");
     if (!sleeping) return;
 
     bubble = Instantiate("Prefab/feel_zzz", object().Child("figure"));
@@ -45,7 +46,7 @@ void Granpa::SetMotion() {
                    .Loops(Sequence::FOREVER);
 }
 
-void Granpa::Click() {
+void Granpa::ClickGranpa() {
     if (!std::exchange(enabled_granpa, false)) return;
     if (sleeping) Disturb();
 
@@ -65,7 +66,7 @@ void Granpa::Disturb() {
     const int draw = Random::Range(0, 50);
     if (draw == 11) {
         sleeping = false;
-        SetMotion();
+        SetGranpaMotion();
     } else if (draw > 40) {
         Manager::sound->PlaySe(SoundEffect::SNORE);
     }

@@ -10,10 +10,10 @@ class Granpa final : public Component {
 public:
     void Init();
     /// Starts his sitting or his napping afresh.
-    void SetMotion();
+    void SetGranpaMotion();
 
 private:
-    void Click();
+    void ClickGranpa();
     void Disturb();
     void GiveCoins();
     Tween Wobble();

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "engine/math.h"
-
 namespace bm {
 
 class Object;
 
-/// Tints everything under a button's "contents". From then on it refuses every press.
-void DisableButton(Object& button, Color tint);
-/// Disables a button in grey, and hangs a padlock with `need_level` on it.
+/// Hangs a padlock with `need_level` on a button, which from then on refuses every press.
 void LockButton(Object& button, int need_level);
 
 }  // namespace bm

@@ -109,7 +109,7 @@ void Menu::CloseMenu(bool buy_flag) {
 void Menu::Resume() {
     menu_flag = eMENU::MENU;
     object().SetActive(true);
-    object().Get<Granpa>("granpa").SetMotion();
+    object().Get<Granpa>("granpa").SetGranpaMotion();
     ResetButton();
     SetNewIcon();
 }

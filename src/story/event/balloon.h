@@ -4,12 +4,13 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/object.h"
+#include "story/event.h"
 
 namespace bm {
 
 /// The parts of the balloon in which the opening loses the farm and the ending wins it back. The picture is
 /// wider than the balloon, and slides to show one pasture or the other.
-struct FarmPicture {
+struct Event::Balloon {
     struct Pasture {
         Object& enemy;
         Animation& keep_out;
@@ -24,7 +25,7 @@ struct FarmPicture {
 
     Object& balloon;
     Animator& contents = balloon.Get<Animator>("contents");
-    Animator& farmer = balloon.Get<Animator>("contents/granpa");
+    Animator& granpa = balloon.Get<Animator>("contents/granpa");
     Pasture left{balloon.Child("contents/graze_1"), SLIDE_REACH};
     Pasture right{balloon.Child("contents/graze_2"), -SLIDE_REACH};
 
