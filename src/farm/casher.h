@@ -30,6 +30,8 @@ public:
     void BackKey();
     /// The tutorial holds the open list still.
     void SetEnabledContentsScroller(bool enabled);
+    /// The closed cage that holds a kind, or NONE.
+    static FarmAnimalLock CageOf(FarmAnimalType kind);
 
     // What the plots' icons ask for.
     void OpenFacility(Facility& plot);
@@ -80,8 +82,6 @@ private:
     void TouchUpCasherAnimal(Object& entry, FarmAnimalType kind);
 
     // cages.cpp
-    /// The closed cage that holds a kind, or NONE.
-    static FarmAnimalLock CageOf(FarmAnimalType kind);
     void SetLockAnimal(Object& content, FarmAnimalLock lock, float first_x, float last_x);
     void TouchLock(Object& cage, FarmAnimalLock lock);
     void RemoveLockOK(FarmAnimalLock lock);

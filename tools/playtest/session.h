@@ -21,6 +21,7 @@ public:
     ~Session();
 
     VirtualHost& host() { return host_; }
+    const VirtualHost& host() const { return host_; }
     /// Throws unless the game is running.
     Engine& engine();
     bool IsRunning() const { return engine_.has_value(); }
