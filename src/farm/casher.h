@@ -41,7 +41,7 @@ public:
     void DelFacility(Facility& plot, FacilityItem tree);
     /// For an empty pasture, where the species is chosen first.
     void AddAnimal(Facility& plot);
-    void AddAnimal(Facility& plot, std::vector<FarmAnimalType> kinds);
+    void AddAnimal(Facility& plot, const std::vector<FarmAnimalType>& kinds);
     void DelAnimal(Facility& plot, FarmAnimalType type);
 
     /// An offset that leads towards the middle of the screen: `x` as for the left column, and the y for the
@@ -59,11 +59,11 @@ private:
     /// A tap on it does what the back key does.
     void BindStepBack(Object& outside);
     void Show(Prompt& question);
-    /// Asks for `price`, about an entry of the open list. `withdraw` takes the plot's preview away.
-    void Offer(Object& entry, Vec2 offset, int price, Callback buy, Callback withdraw);
+    /// Asks for `price`, about an entry of the open list.
+    void Offer(Object& entry, Vec2 offset, int price, Callback ok, Callback cancel);
     static void Pay(int price);
-    /// The OK of a prompt that ends the mode.
-    Callback Confirming(Callback work);
+    void DelFacilityOK(auto kind);
+    void DelAnimalOK();
     /// The Cancel of a prompt that a plot's icon opened.
     Callback BackToIcons();
     void DestroyPromptObj();
@@ -76,15 +76,22 @@ private:
     void CancelChooseFacility();
     void TouchSmallCategory(Object& entry, FacilityType grade);
     void ChooseFacilityItem(Object& entry, FacilityItem tree);
+    // For a grade or a tree.
+    void OfferFacility(Object& entry, Vec2 offset, auto kind, int price);
+    void AddFacilityOK(auto kind, int price);
+    void AddFacilityCancel(auto kind);
 
     // animal_menus.cpp
     void SetContents(Object& entry, FarmAnimalType kind, bool caged);
     void TouchUpCasherAnimal(Object& entry, FarmAnimalType kind);
+    void AddAnimalOK(FarmAnimalType kind);
+    void AddAnimalCancel();
 
     // cages.cpp
     void SetLockAnimal(Object& content, FarmAnimalLock lock, float first_x, float last_x);
     void TouchLock(Object& cage, FarmAnimalLock lock);
     void RemoveLockOK(FarmAnimalLock lock);
+    void RemoveLockCancel();
 
     Ref<Facility> touch_facility;
     Ref<Object> casher_bg;        ///< The category menu, the tree list or the animal list.
@@ -93,7 +100,7 @@ private:
     Ref<ContentsScroller> contents_scroller;
     Ref<Prompt> prompt;
     Ref<Object> picked;  ///< The category or species whose list is open.
-    std::vector<FarmAnimalType> listed_animals;
+    Ref<Object> offered;  ///< The entry that the prompt is about.
 };
 
 }  // namespace bm

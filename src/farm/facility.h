@@ -190,6 +190,9 @@ private:
     void CreateEffectTrash(Vec2 world, SoundEffect sound = SoundEffect::SMOKE);
     void CreateEffectPaper(SoundEffect sound);
 
+    // mowing.cpp
+    void WorkerStartGrassCut();
+
     // construction.cpp
     void RestoreConstruction();
     void StartConstruct(Ticks time);
@@ -207,6 +210,9 @@ private:
     void CreateIcon(Pictures pictures, Object& parent, Vec2 pos, ConditionCategory category, Callback tapped);
     void CreateLockIcon();
     void CreateGrassCutIcon();
+    void AddFacility();
+    void DelFacility();
+    void DelItemFacility();
     void AddItemFacility(int spot);
     void AddAnimal(int slot);
     void DelAnimal(int slot);
@@ -226,6 +232,7 @@ private:
     Progress& CreateGauge(int slot);
 
     // harvest.cpp
+    void WorkerStartHarvest();
     void RunHoneyTimer();
     void HoneyHarvestTime();
 
@@ -234,6 +241,7 @@ private:
     bool CallRaceBus(FarmAnimal& horse, MainCharacter& harvester);
     void HarvestHorse(MainCharacter& harvester, int slot);
     void TakeOverRaces();
+    void RidedBus();
     void FinishRace(int slot);
 
     // fishing.cpp

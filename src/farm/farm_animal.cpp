@@ -1,7 +1,5 @@
 #include "farm/farm_animal.h"
 
-#include <cmath>
-
 #include "business/store_manager.h"
 #include "core/manager.h"
 #include "core/price.h"
@@ -42,17 +40,20 @@ void FarmAnimal::Open(Facility& f, eType t, eState sts, Vec3 pos, int id, int or
 
     touch = object().Get<TouchEvent>();
     if (in_tree) touch->ChangeColliderPos(0.0003046244f, 0.0008628964f, 0.1611447f, 0.1376368f);
-    touch->ClickDown.Add(this, [this] { OfferTo(*facility->main); });
-    touch->ClickMove.Add(this, [this] { OfferTo(*facility->main); });
-    touch->ClickUp.Add(this, [this] { facility->TouchAnimal(*this); });
+    touch->ClickDown.Add(this, [this] { TouchDown(); });
+    touch->ClickMove.Add(this, [this] { TouchDown(); });
+    touch->ClickUp.Add(this, [this] { TouchUp(); });
     SetTouchEnable(!select);
 
     animator = object().Get<Animator>();
-    animator->SetController("Animation/farmanimal/" + LowerName(type));
-    Show(sts);
+    SetAnimation(sts);
 }
 
 void FarmAnimal::SetTouchEnable(bool enable) { touch->SetEnabled(enable); }
+
+void FarmAnimal::TouchDown() { OfferTo(*facility->main); }
+
+void FarmAnimal::TouchUp() { facility->TouchAnimal(*this); }
 
 void FarmAnimal::OfferTo(MainCharacter& harvester) {
     if (facility->HarvestAnimal(*this, harvester)) SetTouchEnable(false);
@@ -67,31 +68,32 @@ std::string FarmAnimal::ClipName(eState shown) const {
     return LowerName(type) + LowerName(shown) + LowerName(direction);
 }
 
-void FarmAnimal::Show(eState sts) {
-    state = sts;
-    // Each place on the farm joins a loop at its own point, so that a herd does not blink as one.
-    constexpr float SPREAD = 0.382f;
-    const bool idle = state == eState::_STAY_1 || state == eState::_STAY_2;
-    const int place = facility->my_id * Facility::ANIMAL_MAX + my_id;
-    Utils::Play(*animator, ClipName(state), 1, idle ? std::fmod(place * SPREAD, 1.0f) : 0);
+void FarmAnimal::SetAnimation(eState sts) {
+    animator->SetController("Animation/farmanimal/" + LowerName(type));
+    PlayAnimation(sts);
 }
+
+void FarmAnimal::PlayAnimation(eState sts) {
+    state = sts;
+    Utils::Play(*animator, ClipName(state));
+}
+
+void FarmAnimal::PlayShowAnimation() { Utils::Play(*animator, ClipName(eState::_GET_2)); }
+
+void FarmAnimal::PlayReverseAnimation() { Utils::Reverse(*animator, ClipName(eState::_GET_1)); }
 
 void FarmAnimal::ChangeSate(eState sts) {
     if (sts == eState::_GET_1) SetTouchEnable(false);
-    if (sts != eState::_STAY_1 || prefix == ePrefix::HORSE) return Show(sts);
+    if (sts != eState::_STAY_1 || prefix == ePrefix::HORSE) return PlayAnimation(sts);
 
     state = eState::_FULL_1;
-    if (Leaps()) {
-        Utils::Play(*animator, ClipName(eState::_GET_2));
-    } else {
-        Utils::Reverse(*animator, ClipName(eState::_GET_1));
-    }
+    Leaps() ? PlayShowAnimation() : PlayReverseAnimation();
 }
 
 void FarmAnimal::Update(float) {
     if (state == eState::_FULL_1) {
         if (!(Leaps() ? Utils::IsPlaying(*animator) : Utils::IsReversePlaying(*animator)))
-            Show(eState::_STAY_1);
+            PlayAnimation(eState::_STAY_1);
     } else if (state == eState::_GET_1 && !Utils::IsPlaying(*animator)) {
         SetTouchEnable(true);
         facility->NotifyHarvest(*this);
@@ -127,7 +129,7 @@ void FarmAnimal::RideBus(Vec2 start, Vec2 end, float duration, bool flipX, Callb
     object().SetPosition(start);
     renderers.SetSortingOrder(facility->GetBaseOrder() + Facility::BUS_BASE_ORDER + 1);
     renderers.SetFlipX(flipX);
-    Show(eState::_WALK_1);
+    PlayAnimation(eState::_WALK_1);
     Manager::sound->PlaySe(Sound::eSe::HORSE_WALK);
     Sequence(this)
         .Append(MoveLocal(object(), end, duration).Linear())
@@ -140,7 +142,7 @@ void FarmAnimal::RideBusComplete(Vec2 reserve_pos) {
     object().SetPosition(reserve_pos);
     renderers.SetSortingOrder(base_order);
     renderers.SetFlipX(false);
-    Show(eState::_STAY_1);
+    PlayAnimation(eState::_STAY_1);
     object().SetActive(false);
 }
 

@@ -54,7 +54,13 @@ private:
     /// These celebrate a full stomach with a jump; the others play their harvest backwards.
     bool Leaps() const { return prefix == ePrefix::DOLPHIN || prefix == ePrefix::KILLER_WHALE; }
     std::string ClipName(eState shown) const;
-    void Show(eState sts);
+    void SetAnimation(eState sts);
+    void PlayAnimation(eState sts);
+    void PlayShowAnimation();
+    void PlayReverseAnimation();
+    /// A press, or a slide over it.
+    void TouchDown();
+    void TouchUp();
     void OfferTo(MainCharacter& harvester);
     void RideBusComplete(Vec2 reserve_pos);
 

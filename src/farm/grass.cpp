@@ -34,9 +34,18 @@ void Grass::Open(Facility& plot, bool empty) {
     touch = object().Get<TouchEvent>();
     touch->ClickDown.Add(this, [this] { Touch(); });
     touch->ClickMove.Add(this, [this] { Touch(); });
-    touch->SetEnabled(!empty);
-    state = empty ? eState::FIXSHORT : eState::LONG;
-    Utils::Play(*animator, GRASS_APPEAR_ANIM, 0, empty ? GRASS_EMPTY : GRASS_FRAME);
+    empty ? FixShort() : Long();
+}
+
+void Grass::Long() {
+    state = eState::LONG;
+    Utils::Play(*animator, GRASS_APPEAR_ANIM, 0, GRASS_FRAME);
+}
+
+void Grass::FixShort() {
+    state = eState::FIXSHORT;
+    touch->SetEnabled(false);
+    Utils::Play(*animator, GRASS_APPEAR_ANIM, 0, GRASS_EMPTY);
 }
 
 void Grass::Touch() {
@@ -72,7 +81,7 @@ void Grass::Update(float frame_time) {
 
 void Grass::FinishCut() {
     state = eState::SHORT;
-    next_plant_time = TIMER_PLANT;
+    SetPlantTime();
     facility->NotifyGrassCut();
     OccurCoinExp();
     if (cut_owner) cut_callback(*this);
@@ -89,7 +98,7 @@ void Grass::OccurCoinExp() {
 
     const Vec2 pos = object().WorldPosition() + Vec2(0.05f, 0);
     const int order = object().Get<SpriteRenderer>("grass_L").order;
-    const Callback collected = Owned(this, [this] { coin_exp = nullptr; });
+    const Callback collected = Owned(this, [this] { CoinExpDestroy(); });
     coin_exp = draw == OCCUR_COIN ? Common::OccurMapCoin(Price::CoinGrassCut(), pos, order, collected)
                                   : Common::OccurMapExp(Price::ExpGrassCut(), pos, order, collected);
 }

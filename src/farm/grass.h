@@ -36,9 +36,13 @@ public:
     void Update(float frame_time) override;
 
 private:
+    void Long();
+    void FixShort();
     void Touch();
     void FinishCut();
+    void SetPlantTime() { next_plant_time = TIMER_PLANT; }
     void OccurCoinExp();
+    void CoinExpDestroy() { coin_exp = nullptr; }
     void Plant();
 
     Ref<Animator> animator;

@@ -58,15 +58,15 @@ void Casher::AddAnimal(Facility& plot) {
         Object& icon = animal_sub_list->Child(fmt::format("icon_{}", index));
         icon.Get<SpriteRenderer>("contents/sprite").sprite = SpriteManager::GetGrazeAnimal(index++);
         Common::BindButton(icon, this, SoundEffect::CLICK, [this, &icon, species] {
-            if (picked) CasherList::Unpick(*picked);
+            if (picked) CasherList::ResetOrderInLayer(*picked);
             picked = icon;
-            CasherList::Pick(icon);
+            CasherList::ChangeOrderInLayer(icon);
             AddAnimal(*touch_facility, Facility::CreateSelectAnimalList(species));
         });
     }
 }
 
-void Casher::AddAnimal(Facility& plot, std::vector<FarmAnimalType> kinds) {
+void Casher::AddAnimal(Facility& plot, const std::vector<FarmAnimalType>& kinds) {
     Attend(plot);
     Destroy(casher_bg);
     casher_bg = Instantiate(Utils::FarmPrefab("cash_add_animal"), plot.object());
@@ -86,7 +86,6 @@ void Casher::AddAnimal(Facility& plot, std::vector<FarmAnimalType> kinds) {
         if (last_of_cage) SetLockAnimal(*entry.parent(), cage, cage_x, entry.position.x);
     }
     contents_scroller = CasherList::Finish(*casher_bg);
-    listed_animals = std::move(kinds);
 }
 
 void Casher::SetContents(Object& entry, FarmAnimalType kind, bool caged) {
@@ -95,7 +94,7 @@ void Casher::SetContents(Object& entry, FarmAnimalType kind, bool caged) {
 
     const int need_level = Price::OpenFarmAnimalLevel(kind);
     const bool for_sale = !caged && Data::Current().level >= need_level;
-    if (!for_sale) CasherList::BlackOut(figure);
+    if (!for_sale) CasherList::ControlSpriteColor(figure);
     if (!for_sale && !caged) CasherList::SetLockIconMini(entry, need_level);
     entry.Child("contents/area").SetActive(!caged);
 
@@ -113,11 +112,19 @@ void Casher::TouchUpCasherAnimal(Object& entry, FarmAnimalType kind) {
     const bool at_edge = touch_facility->IsRightColumn() ? x > 0.89f : x < -0.45f;
     const Vec2 offset = Inward(PROMPT_PLACE) * Vec2{at_edge ? 1 : 0, 1};
 
-    // The plot takes the price, when the bus delivers.
-    Offer(
-        entry, offset, Price::OpenFarmAnimalPrice(kind), [this, kind] { touch_facility->FixAnimal(kind); },
-        [this] { touch_facility->CancelAnimal(); });
+    Offer(entry, offset, Price::OpenFarmAnimalPrice(kind), [this, kind] { AddAnimalOK(kind); }, [this] { AddAnimalCancel(); });
     touch_facility->SelectAnimal(kind);
+}
+
+// The plot takes the price, when the bus delivers.
+void Casher::AddAnimalOK(FarmAnimalType kind) {
+    touch_facility->FixAnimal(kind);
+    OkReset();
+}
+
+void Casher::AddAnimalCancel() {
+    touch_facility->CancelAnimal();
+    DestroyPromptObj();
 }
 
 }  // namespace bm

@@ -9,7 +9,6 @@
 #include "farm/facility.h"
 #include "presentation/prompt.h"
 #include "presentation/sound.h"
-#include "presentation/touch/contents_scroller.h"
 
 namespace bm {
 namespace {
@@ -36,17 +35,17 @@ bool IsLevelOver(FarmAnimalLock lock) {
 }
 
 /// The template is the cage for one animal.
-void Widen(Object& cage, float extra) {
+void SetAnimalCage(Object& cage, float extra) {
     constexpr float BAR_STEP = 0.075f;
-    cage.Get<Collider>().size.x += extra;
-    cage.Get<SpriteRenderer>("contents/cage_back").size->x += extra;
-    Object& front = cage.Child("contents/cage_front");
-    const float width = front.Get<SpriteRenderer>().size->x += extra;
+    cage.Get<SpriteRenderer>("cage_back").size->x += extra;
+    cage.Get<SpriteRenderer>("cage_shadow").size->x += extra;
+    Object& door = cage.Child("cage_front");
+    const float width = door.Get<SpriteRenderer>().size->x += extra;
+    door.Get<Collider>().size.x += extra;
 
     const int gaps = static_cast<int>(width / BAR_STEP);
     for (int i = 1; i < gaps; ++i) {
-        Instantiate("Prefab/casher_lock_bar", front).position.x =
-            width * (static_cast<float>(i) / gaps - 0.5f);
+        Instantiate("Prefab/casher_lock_bar", door).position.x = width * (static_cast<float>(i) / gaps - 0.5f);
     }
 }
 
@@ -63,23 +62,23 @@ void Casher::SetLockAnimal(Object& content, FarmAnimalLock lock, float first_x, 
     Object& cage = Instantiate("Prefab/casher_lock", content);
     cage.name = "casher_lock_" + std::to_string(Index(lock));
     cage.position.x = (first_x + last_x) / 2;
-    Widen(cage, last_x - first_x);
+    SetAnimalCage(cage.Child("cage"), last_x - first_x);
 
-    cage.Get<CustomText>("contents/level/text").SetNumber(Price::tUNLOCK_FARM_ANIMAL_LEVEL[lock]);
-    cage.Child("contents/level").SetActive(!IsLevelOver(lock));
-    cage.Child("contents/icon").SetActive(IsLevelOver(lock));
-    CasherList::BindTap(cage, this, [this, &cage, lock] { TouchLock(cage, lock); });
+    cage.Get<CustomText>("contents/text").SetNumber(Price::tUNLOCK_FARM_ANIMAL_LEVEL[lock]);
+    cage.Child("contents").SetActive(!IsLevelOver(lock));
+    cage.Child("icon").SetActive(IsLevelOver(lock));
+    CasherList::BindTap(cage.Child("cage/cage_front"), this, [this, &cage, lock] { TouchLock(cage, lock); });
 }
 
 void Casher::TouchLock(Object& cage, FarmAnimalLock lock) {
-    const bool allowed = IsLevelOver(lock);
-    Manager::sound->PlaySe(allowed ? SoundEffect::CLICK : SoundEffect::BEEP);
-    Utils::Play(cage.Get<Animation>(), allowed ? "PushIcon" : "PushIconDeny");
-    if (!allowed) return;
-
+    if (!IsLevelOver(lock)) {
+        Manager::sound->PlaySe(SoundEffect::BEEP);
+        return Utils::Play(cage.Get<Animation>(), "PushIconDeny");
+    }
+    Manager::sound->ClickSound();
     Show(Prompt::CreateCoinPrompt(
         Data::Current().coin, Price::tUNLOCK_FARM_ANIMAL_PRICE[lock], cage, PROMPT_POS,
-        [this, lock] { RemoveLockOK(lock); }, [this] { DestroyPromptObj(); }));
+        [this, lock] { RemoveLockOK(lock); }, [this] { RemoveLockCancel(); }));
     prompt->object().name = "buy_prompt";
 }
 
@@ -88,10 +87,10 @@ void Casher::RemoveLockOK(FarmAnimalLock lock) {
     Data::Current().UnLockFarmAnimal(lock);
     Data::Current().Save();
 
-    // The list stays where it was, with the freed animals in view.
-    const float scrolled = contents_scroller->object().position.x;
-    AddAnimal(*touch_facility, listed_animals);
-    CasherList::ScrollTo(*contents_scroller, scrolled);
+    const FarmAnimalPrefix species = FarmAnimalCatalogue::TypeToPrefix(CAGED[lock][0]);
+    AddAnimal(*touch_facility, Facility::CreateSelectAnimalList(species));
 }
+
+void Casher::RemoveLockCancel() { DestroyPromptObj(); }
 
 }  // namespace bm

@@ -26,6 +26,18 @@ constexpr Casher::Place DEL_ANIMAL_POS{0.36f, -0.58f, 0.58f};
 const auto& Plots() { return Manager::instance->map->facility_list; }
 Menu& OfficeMenu() { return *Manager::office->menu; }
 
+void FacilityPauseShopping() {
+    for (const auto& plot : Plots()) plot->PauseShoping();
+}
+
+void FacilityRestartShopping() {
+    for (const auto& plot : Plots()) plot->RestartShoping();
+}
+
+void FacilityFinishShopping() {
+    for (const auto& plot : Plots()) plot->FinishShoping();
+}
+
 }  // namespace
 
 void Casher::Init() {
@@ -56,36 +68,46 @@ void Casher::SetEnabledContentsScroller(bool enabled) {
 
 void Casher::OpenFacility(Facility& plot) {
     Attend(plot);
+    const auto ok = [this] {
+        touch_facility->FixOpenFacility();
+        OkReset();
+    };
     Show(Prompt::CreateCoinPrompt(Data::Current().coin, Price::OpenFacilityUnlockPrice(plot.my_id),
-                                  Manager::instance->object(), {0, 0},
-                                  Confirming([this] { touch_facility->FixOpenFacility(); }), BackToIcons()));
+                                  Manager::instance->object(), {0, 0}, ok, BackToIcons()));
     Prompt::CreateAddFrame(*prompt);
 }
 
 void Casher::DelFacility(Facility& plot, FacilityType type) {
     Attend(plot);
-    Show(Prompt::CreateTrashPrompt(
-        SpriteManager::GetFacilityIcon(type), plot.object(), Inward(DEL_FACILITY_POS),
-        Confirming([this, type] { touch_facility->FixDelFacility(type); }), BackToIcons()));
+    Show(Prompt::CreateTrashPrompt(SpriteManager::GetFacilityIcon(type), plot.object(), Inward(DEL_FACILITY_POS),
+                                   [this, type] { DelFacilityOK(type); }, BackToIcons()));
 }
 
 void Casher::DelFacility(Facility& plot, FacilityItem tree) {
     Attend(plot);
-    Show(Prompt::CreateTrashPrompt(
-        SpriteManager::GetItemIcon(tree), plot.object(), Inward(DEL_TREE_POS),
-        Confirming([this, tree] { touch_facility->FixDelFacility(tree); }), BackToIcons()));
+    Show(Prompt::CreateTrashPrompt(SpriteManager::GetItemIcon(tree), plot.object(), Inward(DEL_TREE_POS),
+                                   [this, tree] { DelFacilityOK(tree); }, BackToIcons()));
+}
+
+void Casher::DelFacilityOK(auto kind) {
+    touch_facility->FixDelFacility(kind);
+    OkReset();
 }
 
 void Casher::DelAnimal(Facility& plot, FarmAnimalType type) {
     Attend(plot);
     Show(Prompt::CreatePresentPrompt(type, Price::OpenAnimalReleasePrice(type), plot.object(),
-                                     Inward(DEL_ANIMAL_POS),
-                                     Confirming([this] { touch_facility->FixDelAnimal(); }), BackToIcons()));
+                                     Inward(DEL_ANIMAL_POS), [this] { DelAnimalOK(); }, BackToIcons()));
+}
+
+void Casher::DelAnimalOK() {
+    touch_facility->FixDelAnimal();
+    OkReset();
 }
 
 void Casher::Attend(Facility& plot) {
     touch_facility = plot;
-    for (const auto& each : Plots()) each->PauseShoping();
+    FacilityPauseShopping();
 }
 
 Vec2 Casher::Inward(Place place) const {
@@ -107,24 +129,13 @@ void Casher::Show(Prompt& question) {
     BindStepBack(dimmer);
 }
 
-void Casher::Offer(Object& entry, Vec2 offset, int price, Callback buy, Callback withdraw) {
-    CasherList::Pick(entry);
-    Show(Prompt::CreateCoinPrompt(Data::Current().coin, price, entry, offset, Confirming(std::move(buy)),
-                                  [this, withdraw, entry = Ref(&entry)] {
-                                      withdraw();
-                                      DestroyPromptObj();
-                                      CasherList::Unpick(*entry);
-                                  }));
+void Casher::Offer(Object& entry, Vec2 offset, int price, Callback ok, Callback cancel) {
+    offered = entry;
+    CasherList::ChangeOrderInLayer(entry);
+    Show(Prompt::CreateCoinPrompt(Data::Current().coin, price, entry, offset, std::move(ok), std::move(cancel)));
 }
 
 void Casher::Pay(int price) { Data::Current().SetCoinCount(Data::Current().coin - price); }
-
-Callback Casher::Confirming(Callback work) {
-    return [this, work] {
-        work();
-        OkReset();
-    };
-}
 
 Callback Casher::BackToIcons() {
     return [this] {
@@ -135,27 +146,28 @@ Callback Casher::BackToIcons() {
 
 void Casher::DestroyPromptObj() {
     Destroy(prompt);
+    if (const Ref<Object> entry = std::exchange(offered, nullptr)) CasherList::ResetOrderInLayer(*entry);
     SetEnabledContentsScroller(true);
 }
 
 void Casher::CloseMenus() {
     Destroy(casher_bg);
     Destroy(animal_sub_list);
-    for (const auto& plot : Plots()) plot->RestartShoping();
+    FacilityRestartShopping();
 }
 
 void Casher::OkReset() {
     Destroy(prompt);
     Destroy(casher_bg);
     Destroy(animal_sub_list);
-    for (const auto& plot : Plots()) plot->FinishShoping();
+    FacilityFinishShopping();
     Destroy(object());
     OfficeMenu().menu_flag = Menu::eMENU::MENU;
     OfficeMenu().CloseMenu(true);
 }
 
 void Casher::BlackPrefabDestroy() {
-    for (const auto& plot : Plots()) plot->FinishShoping();
+    FacilityFinishShopping();
     OfficeMenu().CloseMenu(false);
 }
 

@@ -19,7 +19,7 @@ constexpr Casher::Place MENU_POS{0.2f, -0.4f, 0.38f};
 constexpr Casher::Place CHOOSER_POS{0.6f, -0.47f, 0.47f};
 constexpr Casher::Place GRADE_PROMPT_POS{0, -0.48f, 0.48f};
 constexpr Casher::Place TREE_LIST_POS{0.2f, -0.4f, -0.4f};
-constexpr float TREE_PROMPT_Y = -0.53f;
+constexpr float TREE_PROMPT_Y = -0.53f;  ///< Clear of the trees' cards.
 constexpr float GRADE_STEP = 0.75f, TREE_STEP = 0.35f;
 constexpr int MOST_GRADES = 3;
 
@@ -35,35 +35,52 @@ bool SetPicture(Object& entry, const std::string& kind, int need_level) {
     });
 
     if (Data::Current().level >= need_level) return true;
-    CasherList::BlackOut(picture);
+    CasherList::ControlSpriteColor(picture);
     CasherList::SetLockIconMini(entry, need_level);
     return false;
 }
 
+constexpr float ICON_PITCH = 0.16f;
+/// The net's eight species take two rows.
+constexpr int LONGEST_ROW = 5;
+
+Vec2 SetBalloonSize(const SpriteRenderer& balloon, int count) {
+    const float height = balloon.size->y;
+    if (count > LONGEST_ROW) return {0.72f, 2 * height};
+    return {count == 1 ? 0.3f : 0.18f * count, height};
+}
+
+/// A long balloon reaches towards the middle of the chooser, and a tall one upward.
+Vec2 SetBallonLocalPos(const Object& icons, int count) {
+    if (count > LONGEST_ROW) return {0.8f, 0.565f};
+    return Vec2(icons.position) - Vec2(count % 2 == 1 ? count / 2 * ICON_PITCH : 0.08f, 0);
+}
+
+Vec2 SetIconPos(int index, int count) {
+    const bool two_rows = count > LONGEST_ROW;
+    const int columns = two_rows ? count / 2 : count;
+    const float y = !two_rows ? 0 : index < columns ? 0.09f : -0.09f;
+    return {(index % columns - (columns - 1) / 2.0f) * ICON_PITCH, y};
+}
+
 /// The balloon that tells who lives in a kind of facility, or that it is for fishing.
 void SetSpeciesBalloon(Object& icons, FacilityPrefix kind) {
-    constexpr float CELL = 0.19f, PADDING = 0.06f;
-    constexpr int LONGEST_ROW = 5;
-
     std::vector<const Sprite*> pictures = Facility::GetAnimalIconList(kind);
     if (pictures.empty()) pictures = {SpriteManager::GetCasherFishing(Data::Current().main_type)};
     const int count = static_cast<int>(pictures.size());
-    const int rows = count > LONGEST_ROW ? 2 : 1;
-    const int columns = (count + rows - 1) / rows;
 
-    // It grows upward from its tail.
-    const Vec2 size = Vec2{columns, rows} * CELL + PADDING;
-    Object& balloon = icons.Child("balloon");
-    balloon.Get<SpriteRenderer>().size = size;
-    balloon.position.y = size.y / 2;
+    SpriteRenderer& balloon = icons.Get<SpriteRenderer>("balloon");
+    balloon.size = SetBalloonSize(balloon, count);
+    icons.Child("tail").position.y -= balloon.size->y / 2;
+    icons.SetPosition(SetBallonLocalPos(icons, count));
+    const float room = count == 1 ? 0.2f : ICON_PITCH;
     for (int i = 0; i < count; ++i) {
-        Object& icon = Instantiate("Prefab/cash_icon", balloon);
+        Object& icon = Instantiate("Prefab/cash_icon", icons);
         SpriteRenderer& picture = icon.Get<SpriteRenderer>();
         picture.sprite = pictures[i];
         const Vec2 extent = picture.LocalBounds().Size();
-        icon.scale = Vec2(CELL / std::max({extent.x, extent.y, CELL}));
-        icon.SetPosition(Vec2{2 * (i % columns) - (columns - 1), (rows - 1) - 2 * (i / columns)} * CELL /
-                         2.0f);
+        icon.scale = Vec2(room / std::max({extent.x, extent.y, room}));
+        icon.SetPosition(SetIconPos(i, count));
     }
 }
 
@@ -88,7 +105,7 @@ void Casher::ChooseFacility(Object& icon, FacilityPrefix kind) {
     CancelChooseFacility();
     if (again) return;
     picked = icon;
-    CasherList::Pick(icon);
+    CasherList::ChangeOrderInLayer(icon);
 
     facility_bg = Instantiate(Utils::FarmPrefab("cash_choose_facility"), *casher_bg);
     facility_bg->SetPosition(Inward(CHOOSER_POS));
@@ -107,24 +124,17 @@ void Casher::ChooseFacility(Object& icon, FacilityPrefix kind) {
     contents_scroller = CasherList::Finish(*facility_bg);
 
     Object& icons = facility_bg->Child("icons");
-    icons.position.x *= touch_facility->Inward();
     SetSpeciesBalloon(icons, kind);
+    icons.position.x *= touch_facility->Inward();
 }
 
 void Casher::CancelChooseFacility() {
     Destroy(facility_bg);
-    if (const Ref<Object> icon = std::exchange(picked, nullptr)) CasherList::Unpick(*icon);
+    if (const Ref<Object> icon = std::exchange(picked, nullptr)) CasherList::ResetOrderInLayer(*icon);
 }
 
 void Casher::TouchSmallCategory(Object& entry, FacilityType grade) {
-    const int price = Price::OpenFacilityPrice(grade);
-    const auto buy = [this, grade, price] {
-        touch_facility->FixFacility(grade);
-        Pay(price);
-    };
-    Offer(entry, Inward(GRADE_PROMPT_POS), price, buy,
-          [this, grade] { touch_facility->CancelFacility(grade); });
-    touch_facility->SelectFacility(grade);
+    OfferFacility(entry, Inward(GRADE_PROMPT_POS), grade, Price::OpenFacilityPrice(grade));
 }
 
 void Casher::AddFacility(Facility& plot, std::span<const FacilityItem> trees) {
@@ -144,14 +154,23 @@ void Casher::AddFacility(Facility& plot, std::span<const FacilityItem> trees) {
 }
 
 void Casher::ChooseFacilityItem(Object& entry, FacilityItem tree) {
-    const int price = Price::OpenFacilityItemPrice(tree);
-    const auto buy = [this, tree, price] {
-        touch_facility->FixFacility(tree);
-        Pay(price);
-    };
-    Offer(entry, {-entry.position.x, TREE_PROMPT_Y}, price, buy,
-          [this, tree] { touch_facility->CancelFacility(tree); });
-    touch_facility->SelectFacility(tree);
+    OfferFacility(entry, {-entry.position.x, TREE_PROMPT_Y}, tree, Price::OpenFacilityItemPrice(tree));
+}
+
+void Casher::OfferFacility(Object& entry, Vec2 offset, auto kind, int price) {
+    Offer(entry, offset, price, [this, kind, price] { AddFacilityOK(kind, price); }, [this, kind] { AddFacilityCancel(kind); });
+    touch_facility->SelectFacility(kind);
+}
+
+void Casher::AddFacilityOK(auto kind, int price) {
+    touch_facility->FixFacility(kind);
+    Pay(price);
+    OkReset();
+}
+
+void Casher::AddFacilityCancel(auto kind) {
+    touch_facility->CancelFacility(kind);
+    DestroyPromptObj();
 }
 
 }  // namespace bm

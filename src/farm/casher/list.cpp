@@ -54,11 +54,6 @@ ContentsScroller& Finish(Object& list) {
     return scroller;
 }
 
-void ScrollTo(ContentsScroller& scroller, float x) {
-    scroller.object().position.x =
-        std::min(std::max(x, scroller.right_end_pos.x - scroller.parts_right.x), 0.0f);
-}
-
 bool IsInWindow(Object& list, const Object& entry) {
     const float x = entry.parent()->position.x + entry.position.x;
     return x >= list.Child("obj_left_max").position.x &&
@@ -74,18 +69,18 @@ void BindTap(Object& target, Owner owner, Callback tapped) {
     });
 }
 
-void Pick(Object& entry) {
+void ChangeOrderInLayer(Object& entry) {
     Utils::SetOrderInLayer(entry.Child("contents"), PICKED_LIFT);
     Common::CreateSelector(Rect::Around({0, 0}, CardSize(entry) - 0.02f), entry, {0, 0}, SELECTOR_ORDER)
         .name = "selector";
 }
 
-void Unpick(Object& entry) {
+void ResetOrderInLayer(Object& entry) {
     Utils::SetOrderInLayer(entry.Child("contents"), -PICKED_LIFT);
     Destroy(entry.Find("selector"));
 }
 
-void BlackOut(Object& picture) {
+void ControlSpriteColor(Object& picture) {
     picture.ForEachDescendant([](Object& part) {
         if (Renderer* renderer = part.renderer()) renderer->color = Utils::Alpha(BLACK, renderer->color.a);
     });

@@ -18,19 +18,17 @@ namespace CasherList {
 Object& AddEntry(Object& list, std::string_view prefab, std::string_view stem, int index, float step);
 /// Lets the list scroll as far as its last entry, unless they all fit.
 ContentsScroller& Finish(Object& list);
-/// Moves the strip to `x`, or as near as its length allows.
-void ScrollTo(ContentsScroller& scroller, float x);
 bool IsInWindow(Object& list, const Object& entry);
 
 /// Runs `tapped` on a release near the press, so that dragging the list chooses nothing.
 void BindTap(Object& target, Owner owner, Callback tapped);
 
-/// Frames an entry and lifts it above the dimmers, until `Unpick`.
-void Pick(Object& entry);
-void Unpick(Object& entry);
+/// Frames an entry and lifts it above the dimmers, until `ResetOrderInLayer`.
+void ChangeOrderInLayer(Object& entry);
+void ResetOrderInLayer(Object& entry);
 
 /// Turns a picture into its silhouette.
-void BlackOut(Object& picture);
+void ControlSpriteColor(Object& picture);
 /// The padlock on an entry that is above the player's level.
 void SetLockIconMini(Object& entry, int need_level);
 

@@ -28,27 +28,23 @@ Timing TimingOf(BusInfo::eErrand errand, const Facility& plot) {
     return (plot.IsCenter() ? in_center : in_column).at(Index(errand));
 }
 
-Vec2 OnLane(const Facility& plot, float outward) {
-    return Vec2(plot.object().position) - Vec2(plot.Inward() * outward, BUS_POS_MARGIN_Y);
-}
-
 }  // namespace
 
-Vec2 BusInfo::StartPosition() const {
-    if (f.IsCenter()) return OnLane(f, 0.1f);
+BusInfo::Route BusInfo::CreateBusMovePos() const {
+    const auto on_lane = [this](float outward) {
+        return Vec2(f.object().position) - Vec2(f.Inward() * outward, BUS_POS_MARGIN_Y);
+    };
+    if (f.IsCenter()) return {on_lane(0.1f), on_lane(0)};
     // A wide screen shows more of the lane, and the bus must not appear in plain view.
     const float out_of_sight = MainCamera().View().max.x + HALF_A_BUS - std::abs(f.object().position.x);
-    return OnLane(f, std::max(1.0f, out_of_sight));
-}
-
-Vec2 BusInfo::StopPosition() const {
-    return OnLane(f, f.IsCenter() || Data::farm_type == FarmType::RESORT ? 0.0f : 0.2f);
+    return {on_lane(std::max(1.0f, out_of_sight)), on_lane(Data::farm_type == FarmType::RESORT ? 0 : 0.2f)};
 }
 
 void BusInfo::Come(eErrand errand, Callback arrival_call, Callback leave_call) {
     if (!bus) {
         const Timing timing = TimingOf(errand, f);
-        bus = Common::ComeBus(StartPosition(), StopPosition(), f.IsRightColumn(), timing.drive, timing.wait,
+        const auto [start, end] = CreateBusMovePos();
+        bus = Common::ComeBus(start, end, f.IsRightColumn(), timing.drive, timing.wait,
                               f.GetBaseOrder() + Facility::BUS_BASE_ORDER, arrival_call, leave_call);
     } else if (!Common::RegistCallbackBus(*bus, arrival_call, leave_call)) {
         pending.push_back([=, this] { Come(errand, arrival_call, leave_call); });
@@ -59,7 +55,7 @@ void BusInfo::Come(eErrand errand, Callback arrival_call, Callback leave_call) {
 
 void BusInfo::Leave(eErrand errand) {
     if (--call_num > 0) return;
-    Common::LeaveBus(*bus, StartPosition(), f.IsRightColumn(), TimingOf(errand, f).drive,
+    Common::LeaveBus(*bus, CreateBusMovePos().start, f.IsRightColumn(), TimingOf(errand, f).drive,
                      Owned(f, [this] { Next(); }));
 }
 

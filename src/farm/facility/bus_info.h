@@ -17,6 +17,10 @@ struct Bus;
 class BusInfo {
 public:
     enum class eErrand { DELIVERY, PICK_UP, RACE };
+    /// Where the bus comes from and where it stops, in the root's space.
+    struct Route {
+        Vec2 start, end;
+    };
 
     explicit BusInfo(Facility& plot) : f(plot) {}
 
@@ -24,11 +28,9 @@ public:
     void Come(eErrand errand, Callback arrival_call, Callback leave_call = {});
     /// An errand is done with the bus, which leaves with the last of them.
     void Leave(eErrand errand);
-    /// In the root's space.
-    Vec2 StopPosition() const;
+    Route CreateBusMovePos() const;
 
 private:
-    Vec2 StartPosition() const;
     void Next();
 
     Facility& f;

@@ -33,8 +33,13 @@ constexpr Vec2 ICON_DELTREE_LPOS{0, 0.026f};
 /// The bottom row has no room for trees.
 constexpr int TREE_PLOTS = 8;
 
-Pictures ReleasePicture() { return {SpriteManager::GetSaleIcon(0)}; }
-Pictures RemovalPicture() { return {SpriteManager::GetSaleIcon(1)}; }
+enum Sale { RELEASE, REMOVAL };
+
+Pictures GetSaleIconList(Sale sale) { return {SpriteManager::GetSaleIcon(sale)}; }
+
+Pictures GetItemIconList() { return {SpriteManager::GetItemIcon(FacilityItem::TREE_1)}; }
+
+void ClickIcon() { Manager::sound->ClickSound(); }
 
 Pictures GetFacilityIconList() {
     Pictures pictures;
@@ -95,7 +100,7 @@ void Facility::SetIcons() {
         CreateGrassCutIcon();
     } else if (state == eState::EMPTY) {
         CreateIcon(GetFacilityIconList(), object(), ICON_FACILITY_LPOS, ConditionCategory::FACILITY,
-                   [this] { casher->AddFacility(*this, base_type_list[Data::farm_type]); });
+                   [this] { AddFacility(); });
     } else if (state == eState::ACTIVE) {
         SetFacilityIcons();
     }
@@ -104,8 +109,8 @@ void Facility::SetIcons() {
 
 void Facility::SetFacilityIcons() {
     if (animal_info.IsVacant(AnimalInfo::LEFT) && animal_info.IsVacant(AnimalInfo::RIGHT)) {
-        CreateIcon(RemovalPicture(), object(), ICON_FACILITY_LPOS, ConditionCategory::CASHER,
-                   [this] { casher->DelFacility(*this, type); });
+        CreateIcon(GetSaleIconList(REMOVAL), object(), ICON_FACILITY_LPOS, ConditionCategory::CASHER,
+                   [this] { DelFacility(); });
     }
     if (IsFishingSpot(prefix)) return;
     const auto& positions = prefix == ePrefix::POULTRY ? ICON_POULTRY_LPOS : ICON_FARMANIMAL_LPOS;
@@ -118,11 +123,11 @@ void Facility::SetTreeIcons() {
     if (tree_info.obj) {
         SetSlotIcon(AnimalInfo::TREE, GetTreeAnimalIconList(), *tree_info.obj, ICON_HONEY_LPOS);
         if (!animal_info.IsVacant(AnimalInfo::TREE)) return;
-        CreateIcon(RemovalPicture(), *tree_info.obj, ICON_DELTREE_LPOS, ConditionCategory::CASHER,
-                   [this] { casher->DelFacility(*this, tree_info.type); });
+        CreateIcon(GetSaleIconList(REMOVAL), *tree_info.obj, ICON_DELTREE_LPOS, ConditionCategory::CASHER,
+                   [this] { DelItemFacility(); });
     } else if (my_id < TREE_PLOTS) {
         for (int spot = 0; spot < COUNT<TreePlant>; ++spot) {
-            CreateIcon({SpriteManager::GetItemIcon(eItem::TREE_1)}, object(),
+            CreateIcon(GetItemIconList(), object(),
                        {Inward() * ICON_TREE_LPOS_X, ICON_TREE_LPOS_Y * (1 - spot)},
                        ConditionCategory::FACILITYITEM, [this, spot] { AddItemFacility(spot); });
         }
@@ -132,7 +137,7 @@ void Facility::SetTreeIcons() {
 void Facility::SetSlotIcon(int slot, Pictures offer, Object& parent, Vec2 pos) {
     if (animal_info.shoping[slot] || IsRacing(slot)) return;
     if (IsThereAnimals(slot)) {
-        CreateIcon(ReleasePicture(), parent, pos, ConditionCategory::CASHER,
+        CreateIcon(GetSaleIconList(RELEASE), parent, pos, ConditionCategory::CASHER,
                    [this, slot] { DelAnimal(slot); });
     } else {
         CreateIcon(std::move(offer), parent, pos, ConditionCategory::FARMANIMAL,
@@ -154,7 +159,7 @@ void Facility::CreateIcon(Pictures pictures, Object& parent, Vec2 pos, Condition
         bubble.scale = {0.75f, 0.75f};
         touch.ChangeColliderPos(0, 0.14f, 0.29f, 0.23f);
     }
-    touch.ClickDown.Add(this, [] { Manager::sound->ClickSound(); });
+    touch.ClickDown.Add(this, ClickIcon);
     touch.ClickUp.Add(this, std::move(tapped));
     icon_list.push_back({icon, touch, category});
 }
@@ -177,6 +182,12 @@ void Facility::CreateGrassCutIcon() {
     touch.ClickDown.Add(this, [this] { lock_icon->Get<Animation>().Play(); });
     touch.ClickUp.Add(this, [] { Manager::sound->PlaySe(Sound::eSe::BEEP); });
 }
+
+void Facility::AddFacility() { casher->AddFacility(*this, base_type_list[Data::farm_type]); }
+
+void Facility::DelFacility() { casher->DelFacility(*this, type); }
+
+void Facility::DelItemFacility() { casher->DelFacility(*this, tree_info.type); }
 
 void Facility::AddItemFacility(int spot) {
     select_index = spot;

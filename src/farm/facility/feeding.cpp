@@ -12,6 +12,7 @@ namespace {
 
 constexpr Vec2 ANIMAL_BAR_POS{0, 0.33f};
 constexpr Vec2 HONEY_BAR_POS{0, 0.106f};
+constexpr std::array BAR_POS{ANIMAL_BAR_POS, ANIMAL_BAR_POS, HONEY_BAR_POS};
 constexpr float PROGRESS_DULATION = 0.3f;
 
 }  // namespace
@@ -58,8 +59,7 @@ float Facility::Fullness(int slot) const {
 }
 
 Progress& Facility::CreateGauge(int slot) {
-    return progress.Create(slot, animal_info.animals.at(slot)->object(),
-                           slot == AnimalInfo::TREE ? HONEY_BAR_POS : ANIMAL_BAR_POS);
+    return progress.Create(slot, animal_info.animals.at(slot)->object(), BAR_POS[slot]);
 }
 
 }  // namespace bm

@@ -60,7 +60,10 @@ void Facility::HoneyHarvestTime() {
 void Facility::CheckHarvest() {
     if (!worker) return;
     if (IsFishable() && HasFish() && !IsCatchUnderWay()) Fishing(*worker);
+    WorkerStartHarvest();
+}
 
+void Facility::WorkerStartHarvest() {
     const int level = worker->Level();
     for (const Ref<FarmAnimal>& animal : animal_info.animals) {
         if (!animal) continue;

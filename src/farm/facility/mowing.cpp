@@ -33,7 +33,10 @@ void Facility::RestartPlant() {
 }
 
 void Facility::CheckGrass() {
-    if (state != eState::GRASS || !worker) return;
+    if (state == eState::GRASS && worker) WorkerStartGrassCut();
+}
+
+void Facility::WorkerStartGrassCut() {
     Sequence round(worker);
     for (const Ref<Grass>& tuft : structures.grass) {
         round.Call(Owned(tuft, [tuft] { tuft->AutoCut(); })).Interval(WORKER_PACE);

@@ -42,10 +42,12 @@ void Facility::TakeOverRaces() {
 void Facility::GoToRace(FarmAnimal& horse) {
     race.at(horse.my_id) = eRace::UNDER_WAY;
     progress.Destroy(horse.my_id);
-    const Vec2 door = bus_info.StopPosition() + Vec2(0, 0.05f);
+    const Vec2 door = bus_info.CreateBusMovePos().end + Vec2(0, 0.05f);
     horse.RideBus(door + Vec2(Inward() * WALK_DISTANCE, 0), door, WALK_TIME, IsRightColumn(),
-                  [this] { bus_info.Leave(BusInfo::eErrand::RACE); });
+                  [this] { RidedBus(); });
 }
+
+void Facility::RidedBus() { bus_info.Leave(BusInfo::eErrand::RACE); }
 
 void Facility::FinishRace(int slot) {
     race[slot] = eRace::NONE;

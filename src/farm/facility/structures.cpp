@@ -13,16 +13,16 @@
 namespace bm {
 namespace {
 
-constexpr KindArray<FacilityType, float> tFACILITY_POS_Y = [] {
+constexpr KindArray<FacilityType, Vec2> tFACILITY_POS = [] {
     using enum FacilityType;
-    KindArray<FacilityType, float> y{};
-    y[NET_1] = y[NET_2] = -0.02f;
-    y[NET_3] = -0.055f;
-    y[LANDSHOW_1] = y[LANDSHOW_2] = y[LANDSHOW_3] = 0.03f;
-    y[UNDERWATERSHOW_2] = -0.015f;
-    y[UNDERWATERSHOW_3] = -0.025f;
-    y[ROCKYSPOT_1] = y[ROCKYSPOT_2] = 0.02f;
-    return y;
+    KindArray<FacilityType, Vec2> pos{};
+    pos[NET_1] = pos[NET_2] = {0, -0.02f};
+    pos[NET_3] = {0, -0.055f};
+    pos[LANDSHOW_1] = pos[LANDSHOW_2] = pos[LANDSHOW_3] = {0, 0.03f};
+    pos[UNDERWATERSHOW_2] = {0, -0.015f};
+    pos[UNDERWATERSHOW_3] = {0, -0.025f};
+    pos[ROCKYSPOT_1] = pos[ROCKYSPOT_2] = {0, 0.02f};
+    return pos;
 }();
 
 /// Pictures with a lower order than this lie flat: floors, water and what swims in it.
@@ -50,7 +50,7 @@ void Structures::Rebuild() {
     if (field) {
         CreateGrass(f.state == FacilityState::CONSTRUCT);
     } else if (f.type != FacilityType::NONE) {
-        obj->SetPosition({0, tFACILITY_POS_Y[f.type]});
+        obj->SetPosition(tFACILITY_POS[f.type]);
     }
     if (f.IsFishable()) FindFish();
 }
