@@ -21,7 +21,7 @@ constexpr float OK_DIMMED = 0.2f;
 constexpr KindArray<MainType, Vec3> CANDIDATE_POS{{Vec3{-0.244f, 0.05f, -10}, Vec3{0.235f, 0.05f, -10}}};
 constexpr int CANDIDATE_ORDER = 30010;
 
-constexpr Rect SELECTOR_RECT{{-0.1f, -0.1f}, {0.1f, 0.05f}};
+constexpr Rect SELECTOR_RECT{{-0.15f, -0.1f}, {0.15f, 0.28f}};
 constexpr float SELECTOR_Y = 0.107f;
 constexpr int SELECTOR_ORDER = 30020;
 
