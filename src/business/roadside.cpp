@@ -4,7 +4,6 @@
 #include "core/utils.h"
 #include "engine/anim/animation.h"
 #include "engine/draw/renderer.h"
-#include "presentation/common/notices.h"
 #include "presentation/effect.h"
 #include "presentation/progress.h"
 #include "presentation/sound.h"
@@ -41,7 +40,9 @@ Expansion::Site WithBuilder(Object& building, Expansion::Site site) {
                                     .land = true,
                                     .order_in_layer = GetOrderInLayer(building)});
     }
-    site.call_builder = [const_positions] { Manager::instance->main->RegistConstructQueue(*const_positions); };
+    site.call_builder = [const_positions] {
+        Manager::instance->main->RegistConstructQueue(*const_positions);
+    };
     site.release_builder = [const_positions] { Manager::instance->main->NotifyConstruct(*const_positions); };
     return site;
 }
@@ -49,7 +50,7 @@ Expansion::Site WithBuilder(Object& building, Expansion::Site site) {
 void ShowBarOutside(Expansion& expansion, Object& building) {
     if (!expansion.IsUnderWay()) return;
     expansion.ShowBar(building, GetOrderInLayer(building) + BAR_ORDER, {0, 0.3f})
-        .SetTextVisibility(true, {0, 0.0855f}, Common::TextWhiteTranslucentColor);
+        .SetTextVisibility(true, {0, 0.0855f}, expansion.CountdownColor());
 }
 
 Object& OpenInterior(std::string_view prefab, Object& building, Callback close) {

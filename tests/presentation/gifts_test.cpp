@@ -32,6 +32,18 @@ TEST_F(GiftsTest, AnEggPaysForItsVideoEvenIfItIsRemovedAsItBreaks) {
     EXPECT_EQ(Data::Current().coin, before + 50);
 }
 
+TEST_F(GiftsTest, AnEggPaysNothingForAVideoThatIsRefusedOrFails) {
+    const int before = Data::Current().coin;
+    for (const char* answer : {"tap **/icon_cancel", "native fail-play\ntap **/icon_ok"}) {
+        Manager::instance->LoadVideo();
+        Common::CreatePresentCoinEggBox(*stage, {0, 0}, 0, {});
+        Play("wait 2\ntap **/stage/*\nwait 1");
+        Play(answer);
+        Play("wait 6\nexpect gone **/stage/*\nexpect gone **/icon_ok");
+        EXPECT_EQ(Data::Current().coin, before);
+    }
+}
+
 TEST_F(GiftsTest, ALockAnswersFromItsLevelOn) {
     const Ref<TouchEvent> refusing = Common::CreateLockIcon(*stage, 7, 8, Note("open"), 0, true, true);
     Play("tap **/stage/*\nexpect heard BEEP");

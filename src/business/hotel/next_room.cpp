@@ -23,6 +23,8 @@ void HotelManager::InitExpansion() {
         .start = [this] { return hotel_data->hotel_update_time; },
         .set_start = [this](Ticks start) { hotel_data->UpdateHotel(start); },
         .take_into_use = [this] { TakeRoomIntoUse(); },
+        .countdown_color = Data::farm_type == FarmType::RESORT ? Common::TextWhiteResortTranslucentColor
+                                                               : Common::TextWhiteTranslucentColor,
     };
     expansion.Init(Roadside::WithBuilder(*hotel_exterior, next_room));
     Roadside::ShowBarOutside(expansion, *hotel_exterior);
@@ -35,7 +37,7 @@ void HotelManager::ShowNextRoom() {
     room.RemoveIcon();
     expansion.ShowIcon(room.root());
     expansion.ShowBar(room.root(), room.GetOrderInLayer() + BAR_ORDER, PROGRESS_POS)
-        .SetTextVisibility(true, COUNTDOWN_POS, Common::TextWhiteTranslucentColor);
+        .SetTextVisibility(true, COUNTDOWN_POS, expansion.CountdownColor());
     expansion.OfferVideo(*hotel_inner, PRESENT_POS);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/ticks.h"
 #include "engine/math.h"
+#include "presentation/common/notices.h"
 #include "presentation/common/video_offer.h"
 
 namespace bm {
@@ -36,6 +37,7 @@ public:
         Callback call_builder = {};
         Callback release_builder = {};
         VideoOffer::Timing video = VideoOffer::SILO_OR_HOTEL_BUILD;
+        Color countdown_color = Common::TextWhiteTranslucentColor;
     };
 
     void Init(Site site) { site_ = std::move(site); }
@@ -43,6 +45,7 @@ public:
     /// Bought, and not yet taken into use.
     bool IsUnderWay() const { return site_.start() != 0; }
     bool IsFinished() const { return finished_; }
+    Color CountdownColor() const { return site_.countdown_color; }
 
     /// Opens the coin prompt. Its OK pays, starts the build and runs `bought`.
     void AskToBuy(int price, Object& parent, Vec2 pos, Callback bought);

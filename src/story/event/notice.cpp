@@ -75,7 +75,8 @@ void Event::PlaceNotice() {
     notice_seq.Kill();
     notice->object().SetActive(true);
     notice->object().SetPosition(tNOTICE_POS[state]);
-    notice->Play();
+    const bool at_prompt = state == eState::TUTORIAL_CONSTRUCT || state == eState::TUTORIAL_ANIMAL_COME;
+    notice->Play(at_prompt ? "notice_from_below" : "notice");
 }
 
 void Event::SetKeepOutGrassCut() {
