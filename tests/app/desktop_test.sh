@@ -102,12 +102,41 @@ case_minimise() {
     expect_clean_quit
 }
 
-has_sounded() { [[ -s heard.raw && $(tr -d '\0' <heard.raw | wc -c) -gt 10000 ]]; }
+# The disk driver writes what would be played: 16-bit stereo, so this many bytes to the second.
+A_SECOND=176400
+last_second() { tail -c $A_SECOND heard.raw | tr -d '\0' | wc -c; }
+has_played_a_second() { (($(stat -c %s heard.raw) >= A_SECOND)); }
+is_sounding() { (($(last_second) > 10000)); }
+is_silent() { (($(last_second) == 0)); }
 
-case_sound_and_second_game() {
+# The farmhouse, then the switch in its menu, as they lie in a window of 360x640.
+tap_sound_switch_until() {
+    xdotool mousemove --window "$window" 180 110 click 1
+    eventually menu_is_open
+    xdotool mousemove --window "$window" 270 278 click 1
+    eventually "$1"
+}
+
+menu_is_open() { ! shows_ground; }
+
+case_sound() {
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=heard.raw
     start_display
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=heard.raw launch
-    eventually has_sounded
+    launch --size 360x640
+    eventually is_sounding
+    tap_sound_switch_until is_silent
+    kill -TERM "$pid"
+    expect_clean_quit
+
+    launch --size 360x640
+    eventually has_played_a_second
+    [[ $(tr -d '\0' <heard.raw | wc -c) == 0 ]] || fail "the sound switch was forgotten"
+    tap_sound_switch_until is_sounding
+}
+
+case_second_game() {
+    start_display
+    launch
     expect_refusal "already running" "$game"
     kill -TERM "$pid"
     expect_clean_quit

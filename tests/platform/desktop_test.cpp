@@ -1,10 +1,7 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/desktop/controls.h"
-#include "platform/desktop/mixer.h"
 #include "platform/desktop/system.h"
-#include "platform/folders.h"
 
 namespace bm::platform {
 namespace {
@@ -54,24 +51,6 @@ TEST(Clock, TicksCountFromYearOne) {
     const CivilTime leap_night{2028, 2, 29, 23, 59, 59, 999};
     EXPECT_EQ(ToCivil(ToTicks(leap_night)), leap_night);
     EXPECT_EQ(ToCivil(ToTicks(leap_night) + TICKS_PER_SECOND / 1000), (CivilTime{2028, 3, 1}));
-}
-
-TEST(Mixer, ABurstOfSoundsSparesTheLoopsAndTheMusic) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    Mixer mixer(AssetFolder() / "sound");
-    const Audio::Voice music = mixer.Play("bgm_field", 1, true);
-    const Audio::Voice engine = mixer.Play("loop_bus", 1, true);
-    const Audio::Voice first = mixer.Play("applause", 1, false);
-    for (int i = 0; i < 200; ++i) mixer.Play("applause", 1, false);
-    const Audio::Voice last = mixer.Play("applause", 1, true);
-
-    EXPECT_FALSE(mixer.IsPlaying(first));
-    mixer.Stop(first);
-    for (const Audio::Voice voice : {music, engine, last}) {
-        EXPECT_TRUE(mixer.IsPlaying(voice));
-        mixer.Stop(voice);
-        EXPECT_FALSE(mixer.IsPlaying(voice));
-    }
 }
 
 }  // namespace

@@ -93,11 +93,22 @@ int Mixer::ChannelForEffect() const {
     return std::ranges::min_element(effects, {}, worth) - effects.begin();
 }
 
+/// Copies of one effect that start together would add up in phase, to a blast.
+bool Mixer::IsTwin(std::string_view effect) {
+    constexpr std::uint64_t TOGETHER_MS = 20;
+    const std::uint64_t now = SDL_GetTicks64();
+    const auto [start, is_first] = last_starts_.try_emplace(Named(effects_, effect), now);
+    if (!is_first && now - start->second < TOGETHER_MS) return true;
+    start->second = now;
+    return false;
+}
+
 Audio::Voice Mixer::Play(std::string_view sound, float volume, bool loop) {
     if (!device_.open) return NO_VOICE;
     const int channel = IsMusic(sound) ? MUSIC_CHANNEL : ChannelForEffect();
     const int repeats = loop ? -1 : 0;
-    channels_[channel] = {++last_voice_, volume, loop};
+    const bool muted = channel != MUSIC_CHANNEL && !loop && IsTwin(sound);
+    channels_[channel] = {++last_voice_, muted ? 0 : volume, loop};
     ApplyVolume(channel);
     if (channel == MUSIC_CHANNEL) {
         Mix_PlayMusic(Named(music_, sound), repeats);

@@ -53,12 +53,14 @@ private:
     static bool IsBusy(int channel);
     int ChannelOf(Voice voice) const;
     int ChannelForEffect() const;
+    bool IsTwin(std::string_view effect);
     void ApplyVolume(int channel);
 
     Device device_;
     Library<Mix_Chunk> effects_;
     Library<_Mix_Music> music_;
     std::array<Channel, EFFECT_CHANNELS + 1> channels_;
+    std::map<const Mix_Chunk*, std::uint64_t> last_starts_;
     Voice last_voice_ = NO_VOICE;
     float master_volume_ = 1;
 };
