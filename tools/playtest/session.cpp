@@ -11,8 +11,6 @@ void Require(bool condition, const char* otherwise) {
     if (!condition) throw std::runtime_error(otherwise);
 }
 
-long long FramesIn(double seconds) { return std::llround(seconds / Session::FRAME_SECONDS); }
-
 }  // namespace
 
 Session::~Session() {
@@ -90,6 +88,8 @@ void Session::Frame(double seconds) {
     if (!engine_->IsRunning()) End();
 }
 
+long long Session::FramesIn(double seconds) const { return std::llround(seconds / frame_seconds_); }
+
 void Session::Wait(double seconds) {
     for (long long left = FramesIn(seconds); left > 0; --left) Frame();
 }
@@ -135,9 +135,13 @@ void Session::Drag(Vec2 from, Vec2 to) {
 }
 
 void Session::Back() {
+    QueueBack();
+    Frame();
+}
+
+void Session::QueueBack() {
     RequireForeground();
     input_.back_released = true;
-    Frame();
 }
 
 std::vector<Ref<Object>> Session::Find(std::string_view path) {

@@ -35,7 +35,9 @@ public:
     void Resume();
 
     /// Only time passes while the game is paused or not running.
-    void Frame(double seconds = FRAME_SECONDS);
+    void Frame(double seconds);
+    void Frame() { Frame(frame_seconds_); }
+    void SetFrameRate(double per_second) { frame_seconds_ = 1 / per_second; }
     void Wait(double seconds);
     /// Runs frames until `holds` does; false if that takes longer than `seconds`.
     bool Until(double seconds, const std::function<bool()>& holds);
@@ -48,6 +50,9 @@ public:
     void Tap(std::string_view path) { Tap(PointOf(path)); }
     void Drag(Vec2 from, Vec2 to);
     void Back();
+    /// Takes no frame: the key is released in the next one, along with whatever the pointer does then.
+    void QueueBack();
+    bool IsPointerDown() const { return input_.pointer_down; }
 
     std::vector<Ref<Object>> Find(std::string_view path);
     bool IsTappable(std::string_view path) { return IsRunning() && ReachOf(path).point; }
@@ -57,10 +62,12 @@ public:
 private:
     void RequireForeground();
     void End();
+    long long FramesIn(double seconds) const;
 
     VirtualHost host_;
     std::optional<Engine> engine_;
     FrameInput input_;
+    double frame_seconds_ = FRAME_SECONDS;
     bool paused_ = false;
     double last_frame_at_ = 0;
 };

@@ -72,7 +72,9 @@ Image VirtualHost::Draw() {
     return gpu().ReadPixels();
 }
 
-bool VirtualHost::CaptureScreen(const fs::path& file) { return platform::WritePng(Draw(), file); }
+bool VirtualHost::CaptureScreen(const fs::path& file) {
+    return platform::WritePng(options_.blank_captures ? Image(1, 1) : Draw(), file);
+}
 
 void VirtualHost::Share(std::string_view text, const fs::path& image) {
     shares.push_back({std::string(text), image});

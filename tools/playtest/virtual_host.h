@@ -30,6 +30,7 @@ struct HostOptions {
     Ticks now = ToTicks({2026, 3, 2, 10, 35, 0});
     std::filesystem::path data_folder;  ///< Empty for a temporary one, which goes with the host.
     bool native = false;
+    bool blank_captures = false;  ///< Spares the time and memory that drawing takes.
 };
 
 /// A world for the game in which time passes only when told to, and nothing is seen, heard or opened.
