@@ -45,7 +45,6 @@ public:
 
     // The hotel's worker, who serves as many rooms as it has stars
 
-    bool HasWorker() const { return worker.regist; }
     void AssignWorker(WorkerType type);
     void FreeWorker();
     void LevelUpWorker() { AttendToBills(); }

@@ -52,6 +52,7 @@ private:
 
     // The squares. `prev` is the square that a special one has just left.
     void SetMap();
+    void SetNormalMass();
     void SetFarmMass(int prev);
     void RemoveFarmMass(int prev);
     void SetBagMass(Mass::eType type, int prev);
@@ -66,17 +67,20 @@ private:
     void SetBusy(bool on);
     void ResumeTurn();
     void ThrowDie();
+    void PreFinishThrow(int value) { pre_dice_value = value; }
     void FinishedThrow(int value);
     void TouchDirectionButton(eDir dir);
     void RecordStep(int next);
     void EndCarMove();
     void ShowStepsLeft();
     void EndTurn();
-    Vec2 CarPosition(eDir dir) const;
+    /// Where the car stands on the current square, having come in that direction.
+    Vec2 SetCarPosition(eDir dir) const;
 
     // Rewards, all of the square that the car is on.
     Mass& CurrentMass() { return masses.at(sugoroku_data->current); }
-    void OweReward();
+    /// Makes its reward due.
+    void CheckNextMass();
     void PayReward();
     void PayFarm(Callback arrived);
     void DoMassEvent();

@@ -49,6 +49,7 @@ private:
     static constexpr int MOTION_FOLK = 1, MOTION_CART = 2;
 
     // walking.cpp
+    void CheckCoinBag();
     void ChooseGait();
     void TakeUpTools();
     void SetWorkItem(FigureItem item1, FigureItem item2);

@@ -21,6 +21,7 @@ public:
     void Open(Object& menu);
     /// Cancels the prompt that is open, or closes the worker menu.
     void BackKey();
+    static bool IsWorkerAssign(WorkPlace place);
 
     void Update(float /*frame_time*/) override { CheckAdTimer(); }
 
@@ -31,15 +32,18 @@ private:
     static WorkerData& Saved();
     /// The slots of the loaded farm.
     static int WorkerAll();
+    void SetSign();
     void TouchBlackBg();
     void TouchWorker(int slot);
-    void Select(int slot);
+    void EndOpenAnimation(int slot, bool initialization);
     void SetFrame(int slot);
     void SetLvpButton();
 
     // hiring.cpp
     static int HiredCount();
     void OfferHire(int slot);
+    void OfferForCoins(int slot);
+    void OfferForVideos(int slot);
     void RemoveWorkerPrompt();
     void AddWorkerOK(int slot, int price);
     void PlayAd(int slot);
@@ -64,6 +68,7 @@ private:
     void BouncePlaces();
     void TouchWorkerFacility(WorkPlace place);
     void SetWorkerPrompt(int slot, WorkPlace place);
+    void TouchPromptBG();
     void WokerPromptOK(Object& button, int slot, WorkPlace place);
     void DestroyWorkerPrompt();
 

@@ -54,6 +54,7 @@ TEST_F(HotelTest, NobodyRingsOrIsLetInDuringAStoryScene) {
 TEST_F(HotelTest, AWorkerAnswersTheFirstRingAfterAGuestWasIgnored) {
     Start("");
     Play("until 15 heard BELL\nuntil 20 gone **/hotel_customer*\nevents");
+    Data::Current().worker_data.SetWorkerPlace(0, WorkPlace::HOTEL);
     Manager::instance->hotel->AssignWorker(WorkerType::WORKER_1);
     Play("until 64 HOTEL_CUSTOMER_TYPE_0 >= 0\nexpect not heard BELL");
 }

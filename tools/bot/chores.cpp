@@ -10,6 +10,7 @@
 #include "dice/sugoroku/links.h"
 #include "engine/app.h"
 #include "farm/farm_animal.h"
+#include "world/worker_manager.h"
 
 namespace bm::bot {
 namespace {
@@ -46,7 +47,7 @@ void WatchVideos(Player& player) {
 }
 
 void CollectBills(Player& player) {
-    if (Game().hotel->HasWorker()) return;
+    if (WorkerManager::IsWorkerAssign(WorkPlace::HOTEL)) return;
     if (std::ranges::none_of(Saved().hotel_data.rooms, &HotelData::Room::IsUnpaid)) return;
     player.Press(Game().hotel->hotel_exterior);
     player.TouchAll("**/room_*/pay_bag*");

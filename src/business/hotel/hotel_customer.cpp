@@ -12,6 +12,7 @@
 #include "presentation/touch/touch_event.h"
 #include "story/event.h"
 #include "world/figure/parts_controller.h"
+#include "world/worker_manager.h"
 
 namespace bm {
 namespace {
@@ -56,7 +57,7 @@ void HotelCustomer::Wait() {
 
 void HotelCustomer::RingBell() {
     if (Manager::events->state != StoryState::NONE) return;
-    if (bell_count > 0 && hm->HasWorker()) return ComeIn();
+    if (bell_count > 0 && WorkerManager::IsWorkerAssign(WorkPlace::HOTEL)) return ComeIn();
 
     bell = Instantiate("Prefab/bell", controller->object());
     Utils::SetOrderInLayer(*bell, controller->parts.rens[FigureSlot::HAIR]->order + 3);
@@ -84,16 +85,17 @@ void HotelCustomer::ComeIn() {
         exp *= 2;
     }
     // By value, since the door is cleared for the next guest before this one comes out.
-    sequence.Call([this] { Clear(); }).Interval(UNPACKING_TIME).Call([hotel = hm, guest = type, room = room_id] {
-        hotel->BeginLodging(guest, room);
-    });
+    sequence.Call([this] { Clear(); })
+        .Interval(UNPACKING_TIME)
+        .Call([hotel = hm, guest = type, room = room_id] { hotel->BeginLodging(guest, room); });
     Effect::PayExp(exp, EXP_PARTICLES, figure.WorldPosition());
 }
 
 void HotelCustomer::ShowLevelUp() {
     Object& building = *hm->hotel_exterior;
     Manager::sound->PlaySe(Sound::eSe::LEVELUP_SMALL);
-    Effect::LevelupSmall(Data::Current().Character(type).level, building.WorldPosition() + LEVEL_UP_POS, building);
+    Effect::LevelupSmall(Data::Current().Character(type).level, building.WorldPosition() + LEVEL_UP_POS,
+                         building);
 }
 
 void HotelCustomer::Clear() {
@@ -104,6 +106,8 @@ void HotelCustomer::Clear() {
 
 void HotelCustomer::SetFlipX(bool flip) { controller->object().scale.x = flip ? -1.0f : 1.0f; }
 
-void HotelCustomer::SetTappable(bool tappable) { controller->object().Get<TouchEvent>().SetEnabled(tappable); }
+void HotelCustomer::SetTappable(bool tappable) {
+    controller->object().Get<TouchEvent>().SetEnabled(tappable);
+}
 
 }  // namespace bm

@@ -45,7 +45,7 @@ void SugorokuManager::Open() {
 
     Object& grass = board.Child("grass");
     SetMap();
-    car.Create(grass, CarPosition(eDir::DOWN), sugoroku_data->car_dir);
+    car.Create(grass, SetCarPosition(eDir::DOWN), sugoroku_data->car_dir);
     cursor.Create(grass, [this](eDir dir) { TouchDirectionButton(dir); });
     dice_area = std::make_unique<SugorokuDiceArea>(*this, grass.Child("dice_area"));
     ResumeTurn();

@@ -69,17 +69,24 @@ void SugorokuDiceArea::Touched(Object& slot) {
     leaving = slot.Get<Animation>();
     leaving->Play(ANIM_ENABLED, -1, 1);
     slot.Get<TouchEvent>().SetEnabled(false);
-    data.SetDiceRemindCount(data.dice_remind_count - 1);
-    if (data.restore_time == 0) data.SetRestoreTime(Clock::Now());
+    SetDiceRemind();
     data.SetDiceValue(SugorokuData::ROLLING);
 }
 
+/// One die fewer. The first to go starts the clock.
+void SugorokuDiceArea::SetDiceRemind() {
+    data.SetDiceRemindCount(data.dice_remind_count - 1);
+    if (data.restore_time == 0) data.SetRestoreTime(Clock::Now());
+}
+
+void SugorokuDiceArea::FinishedTouched() {
+    leaving = nullptr;
+    sm.ThrowDie();
+    SetDice(true);
+}
+
 void SugorokuDiceArea::Update(float frame_time) {
-    if (leaving && !leaving->IsPlaying()) {
-        leaving = nullptr;
-        sm.ThrowDie();
-        SetDice(true);
-    }
+    if (leaving && !leaving->IsPlaying()) FinishedTouched();
     UpdateClock();
     SetPlusIcon(frame_time);
 }

@@ -25,6 +25,8 @@ public:
 
 private:
     void Touched(Object& slot);
+    void SetDiceRemind();
+    void FinishedTouched();
     void UpdateClock();
     void RestoreDie(int overrun);
     void SetTimeText(int seconds);

@@ -16,14 +16,15 @@ bool IsSpecial(SquareType type) { return type != SquareType::NORMAL && type != S
 
 }  // namespace
 
-void SugorokuManager::OweReward() {
+void SugorokuManager::CheckNextMass() {
     if (IsSpecial(CurrentMass().type)) sugoroku_data->SetMassEvent(true);
     reward = Debt(this, [this] { PayReward(); });
 }
 
 void SugorokuManager::PayReward() {
     const Mass& mass = CurrentMass();
-    if (mass.type == SquareType::NORMAL) Effect::PayExp(Data::Current().level, 1, mass.object().WorldPosition());
+    if (mass.type == SquareType::NORMAL)
+        Effect::PayExp(Data::Current().level, 1, mass.object().WorldPosition());
     if (!IsSpecial(mass.type)) return;
 
     reward_in_flight = true;
@@ -92,7 +93,7 @@ void SugorokuManager::CheckMassEvent() {
     if (sugoroku_data->mass_event && !reward_in_flight) {
         SetBusy(true);
         dice_area->SetDice(false);
-        OweReward();
+        CheckNextMass();
         DoMassEvent();
     } else if (type == SquareType::FARM) {
         RemoveFarmMass(square);

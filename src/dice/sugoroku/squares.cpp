@@ -44,18 +44,24 @@ void SugorokuManager::SetMap() {
     for (int square = 0; square < DiceBoard::SQUARE_COUNT; ++square) {
         Object& tile = map.Child(fmt::format("mass{}", square));
         masses.push_back({.renderer = tile.Get<SpriteRenderer>(), .default_pos = tile.position});
-        masses.back().Become(square == DiceBoard::HOME_SQUARE ? SquareType::HOME : SquareType::NORMAL);
     }
+    SetNormalMass();
     SetFarmMass(NO_SQUARE);
     SetBagMass(SquareType::COIN, NO_SQUARE);
     SetBagMass(SquareType::EXP, NO_SQUARE);
-    if (data.current == NO_SQUARE) data.SetCurrent(DiceBoard::HOME_SQUARE);
     if (data.history[0] == NO_SQUARE) data.SetHistry(data.move_count, data.current);
+}
+
+void SugorokuManager::SetNormalMass() {
+    for (Mass& mass : masses) mass.Become(SquareType::NORMAL);
+    masses.at(DiceBoard::HOME_SQUARE).Become(SquareType::HOME);
+    if (sugoroku_data->current == NO_SQUARE) sugoroku_data->SetCurrent(DiceBoard::HOME_SQUARE);
 }
 
 void SugorokuManager::SetFarmMass(int prev) {
     SugorokuData& data = *sugoroku_data;
-    if (data.farm_mass == NO_SQUARE || data.farm_mass == prev) data.SetFarmMass(PickSquare(SquareType::FARM, {prev}));
+    if (data.farm_mass == NO_SQUARE || data.farm_mass == prev)
+        data.SetFarmMass(PickSquare(SquareType::FARM, {prev}));
     Mass& mass = masses.at(data.farm_mass);
     mass.Become(SquareType::FARM);
     if (prev != NO_SQUARE) Smoke(mass.object().WorldPosition() + SMOKE_OFFSET);
@@ -93,7 +99,7 @@ Ref<Common::Bag>& SugorokuManager::BagOf(SquareType type) {
     return type == SquareType::COIN ? coin_bag : exp_bag;
 }
 
-Vec2 SugorokuManager::CarPosition(eDir dir) const {
+Vec2 SugorokuManager::SetCarPosition(eDir dir) const {
     const int square = sugoroku_data->current;
     const float side_on = DiceBoard::Reserved(square) == SquareType::FARM ? 0.094f : 0.03f;
     return Vec2(masses.at(square).object().position) - Vec2{0, DiceBoard::IsSideways(dir) ? side_on : 0.1f};

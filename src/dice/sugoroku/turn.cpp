@@ -25,7 +25,7 @@ void SugorokuManager::ResumeTurn() {
 }
 
 void SugorokuManager::ThrowDie() {
-    Dice::Throw([this](int value) { pre_dice_value = value; }, [this](int value) { FinishedThrow(value); });
+    Dice::Throw([this](int value) { PreFinishThrow(value); }, [this](int value) { FinishedThrow(value); });
 }
 
 void SugorokuManager::FinishedThrow(int value) {
@@ -51,9 +51,9 @@ void SugorokuManager::TouchDirectionButton(eDir dir) {
     SetBusy(true);
     cursor.Hide();
     RecordStep(DiceBoard::Neighbour(sugoroku_data->current, dir));
-    if (StepsLeft() == 0) OweReward();
+    if (StepsLeft() == 0) CheckNextMass();
     sugoroku_data->SetCarDir(dir);
-    car.Move(dir, CarPosition(dir), [this] { EndCarMove(); });
+    car.Move(dir, SetCarPosition(dir), [this] { EndCarMove(); });
     Manager::sound->PlaySe(Sound::eSe::BUS);
 }
 

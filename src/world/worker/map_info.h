@@ -25,6 +25,7 @@ private:
         int columns;
         Vec2 start;
         Vec2 between;
+        float reach = 1;  ///< The furthest that a cell lies to either side.
     };
 
     static Grid GridOf(WorkPlace place, FarmType farm);

@@ -41,9 +41,13 @@ void Worker::ReturnField() {
     NextTurn();
 }
 
-void Worker::NextTurn() {
-    // At the hotel, each room has the cell of its own number in front of it.
+/// At the hotel, each room has the cell of its own number in front of it.
+void Worker::CheckCoinBag() {
     if (destination == DEST_NON && !coin_bag_list.empty()) destination = coin_bag_list.front();
+}
+
+void Worker::NextTurn() {
+    CheckCoinBag();
     move = eMove::ACTIVE;
     prev_index = current_index;
     current_index = destination == DEST_NON ? my_map.GetNext(prev_index)

@@ -22,6 +22,7 @@ constexpr std::array<Vec2, WorkerData::SPECIAL_MAX> VIDEO_PROMPT_POS{
     {{-0.45f, 0.03f}, {-0.45f, 0.03f}, {0.2f, 0.89f}, {-1.1f, 0.89f}, {0.17f, 0.89f}}};
 constexpr Vec2 BALLOON_POS{-0.43f, 0.974f};
 
+constexpr int DIMMER_ORDER = 15000;  ///< Over the menu, but under the lifted row.
 constexpr float SELECT_DELAY = 0.5f;
 constexpr float WAITING_TITLE_SCALE = 4.0f / 3;
 
@@ -35,19 +36,22 @@ void WorkerManager::OfferHire(int slot) {
     RemoveWorkerPrompt();
     offered_slot = slot;
     rows[slot].SetLifted(true);
-    Object& row = rows[slot].object();
-    const Callback cancel = [this] { RemoveWorkerPrompt(); };
+    slot < WorkerData::WORKER_MAX ? OfferForCoins(slot) : OfferForVideos(slot);
+    worker_prompt->object().Get<SpriteRenderer>("dimmer").order = DIMMER_ORDER;
+}
 
-    if (slot < WorkerData::WORKER_MAX) {
-        const int price = Price::OpenWorkerPrice(HiredCount());
-        const Callback hire = [this, slot, price] { AddWorkerOK(slot, price); };
-        worker_prompt =
-            Prompt::CreateCoinPrompt(Data::Current().coin, price, row, HIRE_PROMPT_POS, hire, cancel);
-        return;
-    }
+void WorkerManager::OfferForCoins(int slot) {
+    const int price = Price::OpenWorkerPrice(HiredCount());
+    worker_prompt = Prompt::CreateCoinPrompt(
+        Data::Current().coin, price, rows[slot].object(), HIRE_PROMPT_POS,
+        [this, slot, price] { AddWorkerOK(slot, price); }, [this] { RemoveWorkerPrompt(); });
+}
+
+void WorkerManager::OfferForVideos(int slot) {
     const Vec2 pos = VIDEO_PROMPT_POS[slot - WorkerData::WORKER_MAX];
-    const Callback watch = [this, slot] { PlayAd(slot); };
-    worker_prompt = Prompt::CreateVideoWorkerPrompt(Saved().cn_worker_ad[slot], row, pos, watch, cancel);
+    worker_prompt = Prompt::CreateVideoWorkerPrompt(
+        Saved().cn_worker_ad[slot], rows[slot].object(), pos, [this, slot] { PlayAd(slot); },
+        [this] { RemoveWorkerPrompt(); });
     worker_prompt->object().Get<SpriteRenderer>("bg/portrait").sprite =
         SpriteManager::GetWorkingIcon(Convert::ToWorkerType(slot));
     cn_ad_title = Common::ShowFontVariant(worker_prompt->object(), "title/text/text");

@@ -1,6 +1,7 @@
 #include "business/hotel_manager.h"
 #include "core/manager.h"
 #include "core/price.h"
+#include "core/utils.h"
 #include "engine/draw/renderer.h"
 #include "presentation/common/button.h"
 #include "presentation/effect.h"
@@ -27,6 +28,7 @@ constexpr std::array SetTextPos{0.0122f, -0.0039f, -0.03f, -0.0549f, -0.0895f};
 
 constexpr Color TOO_DEAR{0.5f, 0.5f, 0.5f, 1};
 constexpr Vec2 BADGE_POS{0, 0.2f};  ///< On the row's figure.
+constexpr int BADGE_LIFT = 10000;   ///< From among the farm's effects to above the menu.
 
 void ShowPrice(Object& prompt, int price) {
     const std::string digits = std::to_string(price);
@@ -72,7 +74,9 @@ void WorkerManager::WorkerLvUpOK(int slot, int price) {
     SetLvpButton();
     if (Saved().worker_place[slot] == WorkPlace::HOTEL) Manager::instance->hotel->LevelUpWorker();
     Object& figure = rows[slot].object().Child("human");
-    Effect::LevelupSmall(Saved().worker_level[slot], figure.WorldTransform().Apply(BADGE_POS), figure);
+    Effect& badge =
+        Effect::LevelupSmall(Saved().worker_level[slot], figure.WorldTransform().Apply(BADGE_POS), figure);
+    Utils::SetOrderInLayer(badge.object(), BADGE_LIFT);
     Manager::sound->PlaySe(Sound::eSe::LEVELUP_SMALL);
 }
 

@@ -66,7 +66,17 @@ void WorkerManager::Open(Object& menu) {
             TouchWorker(slot);
         });
     }
+    SetSign();
     SetFacility();
+}
+
+/// The sign over the menu shows the farm's first workers.
+void WorkerManager::SetSign() {
+    int slot = 0;
+    for (const char* face : {"face1", "face2", "face3"}) {
+        worker_menu->Child("board/sign").Get<SpriteRenderer>(face).sprite =
+            SpriteManager::GetWorkingIcon(Convert::ToWorkerType(slot++));
+    }
 }
 
 void WorkerManager::TouchBlackBg() {
@@ -88,24 +98,23 @@ void WorkerManager::TouchWorker(int slot) {
     if (Saved().worker_level[slot] == 0) return OfferHire(slot);
 
     if (selected_slot != NO_SLOT) {
-        Select(slot);
+        EndOpenAnimation(slot, false);
         rows[slot].HopIcon(1, 0.2f);
         return;
     }
     // The first selection parts the rows to uncover the places.
     Utils::Play(opening, "worker_menu_open_special");
     Manager::sound->PlaySe(Sound::eSe::GOOD);
-    worker_menu->Get<AnimEvent>().SetFinishCallback([this, slot] {
-        Select(slot);
-        BouncePlaces();
-    });
+    worker_menu->Get<AnimEvent>().SetFinishCallback([this, slot] { EndOpenAnimation(slot, true); });
 }
 
-void WorkerManager::Select(int slot) {
+/// Selects the worker; `initialization` if the places have only now been uncovered.
+void WorkerManager::EndOpenAnimation(int slot, bool initialization) {
     selected_slot = slot;
     worker_menu->Get<AnimEvent>().SetFinishCallback(nullptr);
     SetFrame(slot);
     for (int other = 0; other < WorkerAll(); ++other) rows[other].ShowSelection(other == slot);
+    if (initialization) BouncePlaces();
 }
 
 void WorkerManager::SetFrame(int slot) {

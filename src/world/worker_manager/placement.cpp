@@ -62,6 +62,10 @@ void ShowWorkBoxes(Object& prompt, WorkerType type, int level, WorkPlace place) 
 
 }  // namespace
 
+bool WorkerManager::IsWorkerAssign(WorkPlace place) {
+    return std::ranges::count(Saved().worker_place, place) > 0;
+}
+
 void WorkerManager::WorkerMapSet(WorkerType type, WorkPlace place) {
     switch (place) {
         case WorkPlace::NONE: return;
@@ -141,10 +145,12 @@ void WorkerManager::SetWorkerPrompt(int slot, WorkPlace place) {
         SpriteManager::GetWorkerPromptButton(Saved().worker_place[slot] == place);
     button.Get<TouchEvent>().ClickUp.Add(
         this, [this, &button, slot, place] { WokerPromptOK(button, slot, place); });
-    prompt.Get<TouchEvent>("black_bg").ClickUp.Add(this, [this] {
-        Manager::sound->CancelSound();
-        DestroyWorkerPrompt();
-    });
+    prompt.Get<TouchEvent>("black_bg").ClickUp.Add(this, [this] { TouchPromptBG(); });
+}
+
+void WorkerManager::TouchPromptBG() {
+    Manager::sound->CancelSound();
+    DestroyWorkerPrompt();
 }
 
 /// Puts the worker on the place, or takes it off if it works there already.
@@ -157,7 +163,7 @@ void WorkerManager::WokerPromptOK(Object& button, int slot, WorkPlace place) {
     Saved().SetWorkerPlace(slot, after);
     WorkerMapSet(Convert::ToWorkerType(slot), after);
 
-    rows[slot].MoveIcon();
+    rows[slot].DoWorkerIconMove();
     Sequence(button)
         .Append(Scale(button, {1, 0.6f}, SQUASH_TIME))
         .Call([&button, assign] {

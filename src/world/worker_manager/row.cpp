@@ -15,13 +15,13 @@ namespace bm {
 namespace {
 
 // clang-format off
-/// Where a working icon stands on each place, in the menu.
+/// Where a working icon stands in the menu: on the middle of a plot, and beside the hotel and the silo.
 constexpr KindArray<WorkPlace, Vec2> SetIcon{{
-    Vec2{-0.17f, 0.154f},  Vec2{0.27f, 0.154f},
-    Vec2{-0.17f, -0.116f}, Vec2{0.27f, -0.116f},
-    Vec2{-0.17f, -0.387f}, Vec2{0.27f, -0.387f},
-    Vec2{-0.17f, -0.651f}, Vec2{0.27f, -0.651f},
-    Vec2{-0.17f, -0.922f}, Vec2{0.27f, -0.922f}, Vec2{0.05f, -0.922f},
+    Vec2{-0.26f, 0.154f},  Vec2{0.26f, 0.154f},
+    Vec2{-0.26f, -0.116f}, Vec2{0.26f, -0.116f},
+    Vec2{-0.26f, -0.387f}, Vec2{0.26f, -0.387f},
+    Vec2{-0.26f, -0.651f}, Vec2{0.26f, -0.651f},
+    Vec2{-0.26f, -0.922f}, Vec2{0.26f, -0.922f}, Vec2{0, -0.922f},
     Vec2{-0.17f, 0.397f},  Vec2{-0.17f, -1.227f}}};
 // clang-format on
 
@@ -86,7 +86,7 @@ void WorkerRow::HopIcon(int jumps, float duration) {
         .Append(JumpLocal(working_icon, IconPosition(), HOP_HEIGHT, jumps, duration).Linear());
 }
 
-void WorkerRow::MoveIcon() {
+void WorkerRow::DoWorkerIconMove() {
     KillTweens(working_icon);
     Sequence(working_icon).Append(MoveLocal(working_icon, IconPosition(), ICON_MOVE_TIME));
 }

@@ -25,7 +25,7 @@ public:
 
     void HopIcon(int jumps, float duration);
     /// Sends the working icon to where the saved record says.
-    void MoveIcon();
+    void DoWorkerIconMove();
 
 private:
     int Level() const;
