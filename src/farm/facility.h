@@ -174,7 +174,6 @@ public:
     bool IsFreeTree(TreeInfo::eAnimal perch) const;
     bool ReseveTree(TreeInfo::eAnimal perch, WildAnimal& visitor);
     void ReleaseTree(TreeInfo::eAnimal perch);
-    Vec2 GetTreePos(TreeInfo::eAnimal perch) const;
 
 private:
     using Pictures = std::vector<const Sprite*>;

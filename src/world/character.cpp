@@ -16,8 +16,6 @@ constexpr int ORDERS_PER_SQUARE = 10;
 /// An animal draws in front of every part of a human on the same square.
 constexpr int ANIMAL_ORDER = 9;
 
-bool IsLeftBay(int bay) { return bay % 2 == 0; }
-
 }  // namespace
 
 using enum Character::eDIRECTION;
@@ -93,13 +91,6 @@ void Character::NextTurn() {
     DoMove(StepInField());
 }
 
-Vec2 Character::StepInField() {
-    if (destination == DEST_NON) return RandomMoveInField(MapPlace::FIELD);
-    if (destination == current_index) return ArriveDestinationInField();
-    if (destination == DEST_VISIT_AREA) return StayInVisitArea();
-    return ForcedMoveInField(MapPlace::FIELD);
-}
-
 Vec2 Character::StepTo(int square, MapPlace place) {
     current_index = square;
     SetMotionAndDirection(place);
@@ -112,28 +103,6 @@ Vec2 Character::RandomMoveInField(MapPlace place) {
 
 Vec2 Character::ForcedMoveInField(MapPlace place) {
     return StepTo(map().GetNextField(current_index, destination, place), place);
-}
-
-Vec2 Character::ArriveDestinationInField() {
-    destination = DEST_VISIT_AREA;
-    SetMotion(_WALK_);
-    SetDirection(IsLeftBay(visit_index) ? LEFT : RIGHT);
-    return map().visit_area_list.at(visit_index).pos;
-}
-
-Vec2 Character::StayInVisitArea() {
-    if (stay_count++ < VISIT_STAY_COUNT) {
-        SetMotion(_STAY_);
-        SetDirection(UP);
-        return object().position;
-    }
-    Map::VisitAreaInfo& bay = map().visit_area_list.at(visit_index);
-    bay.reserve = false;
-    stay_count = 0;
-    destination = DEST_NON;
-    SetMotion(_WALK_);
-    SetDirection(IsLeftBay(visit_index) ? RIGHT : LEFT);
-    return map().GetFieldPos(bay.exit_square, MapPlace::FIELD);
 }
 
 void Character::DoMove(Vec2 move_pos) {

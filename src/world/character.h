@@ -34,8 +34,6 @@ public:
     // Destinations that are no square.
     static constexpr int DEST_NON = -1;
     static constexpr int DEST_BASE = 500;
-    static constexpr int DEST_VISIT_AREA = 501;
-    static constexpr int VISIT_STAY_COUNT = 3;
     /// How the name of an animation ends, by direction.
     static constexpr std::array<std::string_view, 4> submotion{"_up", "_down", "_side", "_side"};
 
@@ -65,7 +63,6 @@ public:
     void SetPos(Vec2 pos);
     /// Leaves the reservations as they are.
     void SetPos(int idx, Vec2 pos);
-    void SetDestination(int target) { destination = target; }
 
 protected:
     static Map& map();
@@ -85,11 +82,9 @@ protected:
 
     // Each of these chooses a step and answers where it ends.
     Vec2 StepTo(int square, MapPlace place);
-    Vec2 StepInField();
+    Vec2 StepInField() { return RandomMoveInField(MapPlace::FIELD); }
     Vec2 RandomMoveInField(MapPlace place);
     Vec2 ForcedMoveInField(MapPlace place);
-    Vec2 ArriveDestinationInField();
-    Vec2 StayInVisitArea();
 
     /// Faces the step, plays its animation and glides for `StepTime`; then `OnMoveComplete`.
     void DoMove(Vec2 move_pos);
@@ -100,8 +95,6 @@ protected:
     void StopMoving();
 
     bool motion_switch = false;  ///< `motion` has changed; cleared by whoever cares.
-    int visit_index = 0;         ///< The side bay it uses.
-    int stay_count = 0;          ///< Turns spent there.
 };
 
 }  // namespace bm

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "core/kinds/customer.h"
@@ -16,6 +15,7 @@ namespace bm {
 class Character;
 class Customer;
 class Facility;
+class Fowl;
 class SmallAnimal;
 class WildAnimal;
 
@@ -29,20 +29,13 @@ public:
     static constexpr float MONITOR_TIME = 0.2f;
     static constexpr int FACILITY_MAX = 11;
     static constexpr int TREE_MAX = 8;  ///< The first so many plots can hold a tree.
-    static constexpr int VISIT_AREA_MAX = 8;
 
     struct SquareInfo {
         bool reserve = false;
         Vec2 pos{0, 0};
     };
 
-    /// A bay beside the field: even ones on the left, odd ones on the right.
-    struct VisitAreaInfo : SquareInfo {
-        int exit_square = 0;
-    };
-
     std::vector<Ref<Facility>> facility_list;  ///< By plot id.
-    std::array<VisitAreaInfo, VISIT_AREA_MAX> visit_area_list;
 
     /// Builds the grids, places the farmer, starts the plots and gives the first turn.
     void Init();
@@ -104,12 +97,16 @@ private:
     void InitSquares();
     bool IsWalkable(int square, eType place) const;
     void InitFacility();
+    void CharacterMonitor(float frame_time);
     void NextTurn();
 
     void Admit(Character& visitor, int type, int id, eType grid, eType route, bool entry);
     bool Seat(WildAnimalType type, int id);
     template <class T>
     T& CreateWild();
+    WildAnimal& CreateWildAnimal();
+    SmallAnimal& CreateSmallAnimal();
+    Fowl& CreateFowl();
 
     void EggMonitor(float frame_time);
     void TryEgg();

@@ -21,6 +21,8 @@ public:
     int my_id = 0;                     ///< Its hotel room or visit place; set by `Open`.
     MapPlace place = MapPlace::FIELD;  ///< What `current_index` is a square of.
 
+    bool IsLeaving() const { return state == eState::PREEXIT || state == eState::EXIT; }
+
     void Open(int idx, Vec2 pos, eState sts, int type, int id) override;
     void NextTurn() override;
 

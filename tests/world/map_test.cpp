@@ -1,6 +1,7 @@
 #include "world/map.h"
 
 #include "core/manager.h"
+#include "engine/app.h"
 #include "farm/facility.h"
 #include "farm/wild/small_animal.h"
 #include "support/game_test.h"
@@ -84,6 +85,23 @@ TEST_F(MapTest, BirdsAndSquirrelsPerchInATreeAndLeaveWhenItIsFelled) {
 
     plot.FixDelFacility(plot.Tree());
     EXPECT_TRUE(game.Until(15, [&] { return !sitters[TreePerch::BIRD] && !sitters[TreePerch::SMALL]; }));
+}
+
+TEST_F(MapTest, FellingATreeUnderADepartingVisitorSparesTheNextInItsPlace) {
+    Play("include wild/woodland.save\nset FACILITY_TREE1 -1\nset FACILITY_TREE_PLANT1 -1\nstart");
+    Facility& plot = *map().facility_list[0];
+    ASSERT_TRUE(game.Until(200, [&] { return !plot.IsFreeTree(TreePerch::BIRD); }));
+    const Ref<WildAnimal> leaver = plot.tree_info.reserve[TreePerch::BIRD];
+    const WildAnimalType type = leaver->type;
+    const int place = leaver->my_id;
+    Play("clock 300\nwait 0.3");
+    ASSERT_TRUE(leaver->IsLeaving());
+
+    WildAnimalData& record = Data::Current().wild_animal_data;
+    record.Visiting(WildAnimalCategory::BIRD, place, type, Clock::Now());
+    plot.FixDelFacility(plot.Tree());
+    EXPECT_EQ(record.visit[WildAnimalCategory::BIRD].areas[place].type, type);
+    EXPECT_TRUE(game.Until(15, [&] { return !leaver; }));
 }
 
 }  // namespace

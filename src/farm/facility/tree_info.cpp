@@ -10,7 +10,6 @@ namespace {
 
 // For the left column; the right one mirrors x, so that trees always face the middle of the farm.
 constexpr float TREE_BASE_LOCAL_X = 0.39f, TREE_BASE_LOCAL_Y = 0.04f, TREE_LOCAL_MARGIN = 0.12f;
-constexpr Vec2 BIRD_LPOS_L{0.091f, 0.233f}, SMALL_LPOS_L{0.04f, -0.05f};
 
 /// [perch][the plot's column]: the perch's column on its visitors' grid.
 constexpr KindArray<TreePerch, std::array<int, Facility::COLM>> PLANT_MAP{{{{3, 7}, {0, 8}}}};
@@ -53,10 +52,5 @@ void TreeInfo::Selector(FacilityItem tree, ePlant spot) {
 }
 
 void TreeInfo::DelSelector() { Destroy(selector); }
-
-Vec2 TreeInfo::PerchPosition(eAnimal perch) const {
-    const Vec2 local = perch == eAnimal::BIRD ? BIRD_LPOS_L : SMALL_LPOS_L;
-    return obj->Child("contents/sprite").WorldTransform().Apply(local * Vec2(f.Inward(), 1));
-}
 
 }  // namespace bm

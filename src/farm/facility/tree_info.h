@@ -32,8 +32,6 @@ public:
     /// Shows a translucent preview at a spot.
     void Selector(FacilityItem tree, ePlant spot);
     void DelSelector();
-    /// In world units.
-    Vec2 PerchPosition(eAnimal perch) const;
 
 private:
     Object& Place(FacilityItem tree, ePlant spot) const;

@@ -48,11 +48,11 @@ bool Facility::ReseveTree(TreeInfo::eAnimal perch, WildAnimal& visitor) {
 
 void Facility::ReleaseTree(TreeInfo::eAnimal perch) { tree_info.reserve[perch] = nullptr; }
 
-Vec2 Facility::GetTreePos(TreeInfo::eAnimal perch) const { return tree_info.PerchPosition(perch); }
-
 void Facility::SendAway(std::span<const Ref<WildAnimal>> visitors) {
     for (const Ref<WildAnimal>& visitor : visitors) {
-        if (visitor) Manager::instance->wild->ForceAnimalDestroy(visitor->type, visitor->my_id);
+        // One on its way out still holds its perch, while its visit place may be another's by now.
+        if (visitor && !visitor->IsLeaving())
+            Manager::instance->wild->ForceAnimalDestroy(visitor->type, visitor->my_id);
     }
 }
 

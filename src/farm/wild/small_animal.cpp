@@ -10,7 +10,6 @@
 namespace bm {
 namespace {
 
-constexpr float STEP_TIME = 0.25f;
 constexpr int FLIGHTS_BEFORE_PERCHING = 3;
 constexpr int PERCHED_STEPS_MIN = 16;
 constexpr int STEPS_PER_SONG = 35;
@@ -27,8 +26,6 @@ Visitor::Way SmallAnimal::WayOf(int kind) const {
     }
     return {MapPlace::SMALL, MapPlace::SMALL_GATE, MapPlace::SMALL_GATE, RIGHT, RIGHT, LEFT, LEFT};
 }
-
-float SmallAnimal::StepTime() const { return STEP_TIME; }
 
 void SmallAnimal::NextTurn() {
     WildAnimal::NextTurn();

@@ -8,6 +8,7 @@ namespace bm {
 class SmallAnimal final : public WildAnimal {
 public:
     static constexpr int SORTING_ORDER_BIRD = 780;
+    static constexpr float SPEED_RETURN = 0.25f;  ///< Seconds a step, and not only when leaving.
     static constexpr int NO_TREE = -1;
 
     int tree = NO_TREE;  ///< The plot whose tree it sits in or is making for.
@@ -26,7 +27,7 @@ private:
     Vec2 Roam() override;
     void SetMotionAndDirection(MapPlace grid) override;
     void FaceDirection() override;
-    float StepTime() const override;
+    float StepTime() const override { return SPEED_RETURN; }
     void OnMoveComplete() override;
 
     bool IsInTree() const { return tree != NO_TREE && current_index == destination; }

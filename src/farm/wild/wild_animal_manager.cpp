@@ -41,7 +41,8 @@ WildAnimalType DecideAnimal(WildAnimalCategory category) {
 void WildAnimalManager::Init() {
     for (const WildAnimalCategory category : All<WildAnimalCategory>()) {
         VisitAnimal& schedule = visit_animals[category];
-        const Ticks seconds_away = (Clock::Now() - Record().visit_time[category]) / TICKS_PER_SECOND;
+        // Unsigned, so that a clock that was put back still gives a phase within the interval.
+        const std::uint64_t seconds_away = (Clock::Now() - Record().visit_time[category]) / TICKS_PER_SECOND;
         schedule.elapsed_time = static_cast<float>(seconds_away % VISIT_INTERVAL[category]);
         schedule.timer_list.resize(WildAnimalData::tVISIT_MAX[category]);
         for (int place = 0; const WildAnimalData::Area& area : Record().visit[category].areas) {
@@ -80,11 +81,6 @@ void WildAnimalManager::StartStay(WildAnimalType type, int place, Ticks arrival,
     Manager::instance->map->GoToFarm(type, place, entry);
     visit_animals[WildAnimal::TypeToCategory(type)].timer_list.at(place) =
         Timer::Create(arrival, STAY_TIME, Owned(this, [=, this] { GoBack(type, place); }));
-}
-
-void WildAnimalManager::ForceAnimalDestroy(WildAnimalType type, int place) {
-    // One that is already on its way out still holds its perch, while its place may be another's by now.
-    if (Record().visit[WildAnimal::TypeToCategory(type)].areas.at(place).type == type) GoBack(type, place);
 }
 
 void WildAnimalManager::GoBack(WildAnimalType type, int place) {

@@ -19,7 +19,7 @@ public:
     void Init();
     void Update(float frame_time) override;
     /// Sends a visitor home early, because its seat or tree is going.
-    void ForceAnimalDestroy(WildAnimalType type, int place);
+    void ForceAnimalDestroy(WildAnimalType type, int place) { GoBack(type, place); }
 
 private:
     struct VisitAnimal {

@@ -73,8 +73,9 @@ void MainCharacter::NotifyConstruct(Block block) {
 
     if (!build.isConst()) {
         build.monitor.Stop();
-        // Otherwise the end of that job brings the farmer back.
-        if (grass_cut_info.queue.empty() && harvest_info.empty()) ReturnField();
+        if (!grass_cut_info.queue.empty()) return;  // The last tuft brings the farmer back.
+        ReturnField();
+        if (harvest) controller->Stop();  // Its motion is gone, so the next check ends the harvest.
     } else if (build.current >= start + std::ssize(block)) {
         build.current -= std::ssize(block);
     } else if (build.current >= start) {

@@ -6,7 +6,8 @@
 #include "core/kinds/game.h"
 #include "core/kinds/short_list.h"
 
-// POSIX has a limit of this name, which nothing here needs.
+// POSIX has a macro of this name, which nothing here needs. <climits> comes first so that no later include
+// can bring it back.
 #undef LINE_MAX
 
 namespace bm {

@@ -28,7 +28,7 @@ void Map::InitFacility() {
 }
 
 void Map::Update(float frame_time) {
-    if (char_monitor.TimeOut(frame_time)) NextTurn();
+    CharacterMonitor(frame_time);
     EggMonitor(frame_time);
 }
 
@@ -44,6 +44,10 @@ void Map::AddTurnCharactor(Character& character) {
 }
 
 void Map::RemoveTurnCharactor(Character& character) { std::erase(character_list, Ref(character)); }
+
+void Map::CharacterMonitor(float frame_time) {
+    if (char_monitor.TimeOut(frame_time)) NextTurn();
+}
 
 void Map::NextTurn() {
     char_monitor.Start();

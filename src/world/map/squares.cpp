@@ -8,8 +8,8 @@ namespace {
 
 using enum MapPlace;
 
-constexpr int VISIT_AREA_LINE = 3;  ///< A pair of bays on every third row of the field.
-constexpr float VISIT_L_POS_X = 0.84f;
+/// On every third row the field's edge squares start free; the wild animals' gateways are among them.
+constexpr int VISIT_AREA_LINE = 3;
 
 /// Any number of birds and small animals may share a square.
 constexpr bool KeepsReservations(MapPlace place) {
@@ -29,16 +29,9 @@ void Map::InitSquares() {
             const int column = square % COLM_MAX[place];
             const Vec2 pos{START_POS_X[Data::farm_type][place] + BETWEEN_COLM[place] * column,
                            START_POS_Y[place] - BETWEEN_LINE[place] * row};
-            squares[place].push_back({IsKeepOut(square, place), pos});
+            const bool open_row = place == FIELD && (row + 1) % VISIT_AREA_LINE == 0;
+            squares[place].push_back({IsKeepOut(square, place) && !open_row, pos});
         }
-    }
-    for (int i = 0; i < VISIT_AREA_MAX; ++i) {
-        const bool left = i % 2 == 0;
-        const int row = (i / 2 + 1) * VISIT_AREA_LINE - 1;
-        VisitAreaInfo& bay = visit_area_list[i];
-        bay.exit_square = row * COLM_MAX[FIELD] + (left ? KEEPOUT_L : KEEPOUT_R)[FIELD];
-        bay.pos = {left ? -VISIT_L_POS_X : VISIT_L_POS_X, GetFieldPos(bay.exit_square, FIELD).y};
-        ReseveSquare(bay.exit_square, false, FIELD);
     }
 }
 

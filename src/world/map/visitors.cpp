@@ -46,6 +46,16 @@ T& Map::CreateWild() {
     return animal;
 }
 
+WildAnimal& Map::CreateWildAnimal() {
+    WildAnimal& walker = CreateWild<WildAnimal>();
+    AddTurnCharactor(walker);
+    return walker;
+}
+
+SmallAnimal& Map::CreateSmallAnimal() { return CreateWild<SmallAnimal>(); }
+
+Fowl& Map::CreateFowl() { return CreateWild<Fowl>(); }
+
 /// A visitor comes even if another still stands on the route's first square.
 void Map::Admit(Character& visitor, int type, int id, eType grid, eType route, bool entry) {
     if (!entry) return SetRandom(visitor, type, grid, id);
@@ -59,17 +69,14 @@ void Map::GoToFarm(CustomerType type, int room, bool entry) {
 
 bool Map::GoToFarm(WildAnimalType type, int id, bool entry) {
     switch (WildAnimal::TypeToCategory(type)) {
-        case NORMAL: {
-            WildAnimal& walker = CreateWild<WildAnimal>();
-            AddTurnCharactor(walker);
-            Admit(walker, Index(type), id, eType::FIELD, eType::W_ENTRY, entry);
+        case NORMAL:
+            Admit(CreateWildAnimal(), Index(type), id, eType::FIELD, eType::W_ENTRY, entry);
             return true;
-        }
         case BIRD:
-            Admit(CreateWild<SmallAnimal>(), Index(type), id, eType::AIR, eType::AIR_GATE, entry);
+            Admit(CreateSmallAnimal(), Index(type), id, eType::AIR, eType::AIR_GATE, entry);
             return true;
         case SMALL:
-            Admit(CreateWild<SmallAnimal>(), Index(type), id, eType::SMALL, eType::SMALL_GATE, entry);
+            Admit(CreateSmallAnimal(), Index(type), id, eType::SMALL, eType::SMALL_GATE, entry);
             return true;
         default: return Seat(type, id);
     }
@@ -79,7 +86,7 @@ bool Map::Seat(WildAnimalType type, int id) {
     for (const Ref<Facility>& plot : facility_list) {
         const int seat = plot->IsFreeWild(WildAnimal::TypeToCategory(type));
         if (seat < 0) continue;
-        Fowl& fowl = CreateWild<Fowl>();
+        Fowl& fowl = CreateFowl();
         fowl.f_id = plot->my_id;
         fowl.f_space = seat;
         fowl.Initialize(Index(type), id);
