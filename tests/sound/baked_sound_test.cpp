@@ -48,7 +48,7 @@ void ExpectSeamless(Wave wave) {
 class BakedSound : public testing::Test {
 protected:
     void SetUp() override {
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         ASSERT_EQ(Mix_OpenAudioDevice(RATE, AUDIO_F32SYS, 1, 512, nullptr, 0), 0) << Mix_GetError();
     }
     void TearDown() override { Mix_CloseAudio(); }
