@@ -47,7 +47,7 @@ public:
 
     void AssignWorker(WorkerType type);
     void FreeWorker();
-    void LevelUpWorker() { AttendToBills(); }
+    void LevelUpWorker() { StartAutoCollect(); }
     /// The figure inside has reached the room, and takes its bag if that is still there.
     void CollectCoinBag(int room_id);
 
@@ -73,10 +73,10 @@ private:
 
     void ShowBill(int room_id);
     void FixBill(int room_id);
-    void AttendToBills();
     void StartAutoCollect();
     void CheckCoinBag();
     bool HasUnpaidRoom() const;
+    void CheckPaymentAndCreateBalloon();
     void CreateBagBalloon();
     void DeleteBagBalloon();
 

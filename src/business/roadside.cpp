@@ -13,7 +13,9 @@
 namespace bm::Roadside {
 namespace {
 
-constexpr std::array<Vec2, 2> BUILDER_SPOTS{{{-0.265f, -0.036f}, {0.24f, -0.036f}}};
+constexpr int WORK_MAX = 2;
+/// Where the builder stands, from the building.
+constexpr std::array<Vec2, WORK_MAX> const_pos{{{-0.265f, -0.036f}, {0.24f, -0.036f}}};
 constexpr int BAR_ORDER = 300;
 
 }  // namespace
@@ -34,7 +36,7 @@ int GetOrderInLayer(Object& building) { return building.Get<Renderer>("contents/
 
 Expansion::Site WithBuilder(Object& building, Expansion::Site site) {
     const auto const_positions = std::make_shared<std::vector<ConstructPosition>>();
-    for (const Vec2 spot : BUILDER_SPOTS) {
+    for (const Vec2 spot : const_pos) {
         const_positions->push_back({.flipX = spot.x < 0,
                                     .position = building.WorldPosition() + spot,
                                     .land = true,

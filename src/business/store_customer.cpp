@@ -1,7 +1,5 @@
 #include "business/store_customer.h"
 
-#include <algorithm>
-
 #include "business/store_manager.h"
 #include "core/manager.h"
 #include "core/utils.h"
@@ -54,7 +52,9 @@ void StoreCustomer::Update(float frame_time) {
 /// The story is told in frame time, and a shopper in it must keep in step.
 float StoreCustomer::VisitTime(float frame_time) {
     if (Manager::events->state != StoryState::NONE) return tutorial_diff_time += frame_time;
-    return static_cast<float>(std::max<Ticks>(Clock::Now() - start_time, 0)) / TICKS_PER_SECOND;
+    const Ticks elapsed = Clock::Now() - start_time;
+    // A clock that was set back ends the visit, which would otherwise hold up a rush.
+    return elapsed < 0 ? GOTO_TIME + BUY_TIME + BACK_TIME : static_cast<float>(elapsed) / TICKS_PER_SECOND;
 }
 
 void StoreCustomer::StandAtCounter() {

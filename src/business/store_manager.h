@@ -86,12 +86,14 @@ private:
     void CatchUp(std::int64_t visits);
     void SendShopper();
     int GetOrderInLayer();
+    int DoSpotSaleReservation() const;
     void PutUpTill(int coin);
     void TouchStockEarnings();
 
     void InitExpansion();
     void ShowNextTable();
     void LockIconUp();
+    void UpdateStore(int table_id);
     void TakeTableIntoUse();
 
     void SetSalesVideo();

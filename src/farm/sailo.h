@@ -49,6 +49,8 @@ private:
     Animation& GetSilo() const;
     int StockMax() const { return SailoData::GRASS_STOCK_MAX.at(sailo_data->level); }
 
+    void PushedTicket();
+
     // feeding.cpp
     static bool IsThereAnimal();
     static bool IsHungry();
@@ -61,6 +63,7 @@ private:
     void OfferInVain(Sequence& visit, float pace);
     void ComeBackEmpty(Sequence& visit, bool anyone_hungry);
     void GiveGrassAll();
+    void SetFullAnimation();
     void AnimalsAnimation(std::string_view name);
 
     // cutting.cpp
@@ -68,25 +71,30 @@ private:
     void Cut(const Grass& grass);
     void StartAutoCut();
     int Reap(const Grass& grass);
+    void OccurExp(const Grass& grass);
     void Growing();
 
     // next_area.cpp
     void InitExpansion();
     bool ShowNextArea();
+    void SetLockIcon(int area);
     void LockIconUp();
+    void StartUpdateArea();
     void TakeAreaIntoUse();
 
     // speed_up.cpp
     void ShowSpeedUp();
+    void CreateSpeedUpProgress();
     void RemoveTimer();
     void FixSiloSpeedUp();
     void SetSpeedUpVideo();
+    void RemoveSpeedUpBox() { present_speed_up.Clear(); }
 
     SailoData* sailo_data = nullptr;
     Ref<Animation> outside_icon;
     SiloBoy silo_boy;
-    std::vector<SpoutOut>
-        give_grass_list;  ///< The last pass, which is shown when the keeper has turned back.
+    /// The last pass, which is shown when the keeper has turned back.
+    std::vector<SpoutOut> give_grass_list;
     std::vector<const Grass*> grow_list;
     WorkerType worker = WorkerType::NONE;
 

@@ -45,6 +45,7 @@ TEST_F(HotelTest, ACheckInThatRaisesTheGuestsLevelIsWorthDouble) {
 
 TEST_F(HotelTest, NobodyRingsOrIsLetInDuringAStoryScene) {
     Start("");
+    Data::Current().worker_data.SetWorkerPlace(0, WorkPlace::HOTEL);
     Manager::instance->hotel->AssignWorker(WorkerType::WORKER_1);
     Manager::events->state = StoryState::OPENING;
     Play("until 11 shown **/hotel_customer*\nuntil 22 gone **/hotel_customer*\nexpect not heard BELL");

@@ -1,13 +1,13 @@
 #include <algorithm>
 
-#include "presentation/sprite_manager.h"
-#include "engine/draw/renderer.h"
 #include "business/hotel/hotel_room.h"
 #include "business/hotel_manager.h"
 #include "core/convert.h"
 #include "core/price.h"
 #include "core/utils.h"
 #include "engine/anim/animation.h"
+#include "engine/draw/renderer.h"
+#include "presentation/sprite_manager.h"
 #include "world/figure/anim_event.h"
 #include "world/worker.h"
 
@@ -15,7 +15,7 @@ namespace bm {
 
 void HotelManager::CustomerReturnRoom(CustomerType type, int room_id) {
     hotel_data->SetCustomer(0, type, room_id);
-    if (!hotel_inner) return AttendToBills();
+    if (!hotel_inner) return worker.regist ? StartAutoCollect() : CheckPaymentAndCreateBalloon();
     ShowBill(room_id);
     // A worker who sees a bill come in fetches it, even from a room that it does not serve.
     if (worker.obj) worker.obj->RegistCoinBagQueue(room_id);
@@ -34,16 +34,6 @@ bool HotelManager::HasUnpaidRoom() const {
     return std::ranges::any_of(hotel_data->rooms, &HotelData::Room::IsUnpaid);
 }
 
-/// Outside, the worker collects what it can reach, and then a balloon tells of whatever is left.
-void HotelManager::AttendToBills() {
-    if (hotel_inner) return;
-    if (worker.regist) {
-        StartAutoCollect();
-        if (worker.hotel_room) return;
-    }
-    if (HasUnpaidRoom()) CreateBagBalloon();
-}
-
 // The worker
 
 int HotelManager::HotelWorker::Level() const {
@@ -54,25 +44,28 @@ void HotelManager::AssignWorker(WorkerType type) {
     worker.regist = true;
     worker.type = type;
     DeleteBagBalloon();
-    AttendToBills();
+    StartAutoCollect();
 }
 
 void HotelManager::FreeWorker() {
     worker.regist = false;
-    AttendToBills();
+    CheckPaymentAndCreateBalloon();
 }
 
-/// One room at a time; the end of each collection starts the next.
+/// One room at a time; the end of each collection starts the next. The balloon tells of those out of reach.
 void HotelManager::StartAutoCollect() {
+    if (hotel_inner || !worker.regist) return;
     for (int id = 0; id < worker.Level() && !worker.hotel_room; ++id) {
         const HotelData::Room& room = hotel_data->rooms.at(id);
         if (!room.IsUnpaid()) continue;
         DeleteBagBalloon();
         worker.hotel_room = Instantiate("Prefab/hotel_room", *object().parent()).Get<HotelRoom>();
         worker.hotel_room->Init(Price::CustomerPrice(room.type), worker.type,
-                                tHOTEL_ROOM_ID[Data::farm_type][id], Owned(this, [this] { AttendToBills(); }));
+                                tHOTEL_ROOM_ID[Data::farm_type][id],
+                                Owned(this, [this] { StartAutoCollect(); }));
         FixBill(id);
     }
+    if (!worker.hotel_room) CheckPaymentAndCreateBalloon();
 }
 
 void HotelManager::CheckCoinBag() {
@@ -84,6 +77,10 @@ void HotelManager::CheckCoinBag() {
 void HotelManager::CollectCoinBag(int room_id) { room_area.at(room_id).CollectBill(); }
 
 // The balloon
+
+void HotelManager::CheckPaymentAndCreateBalloon() {
+    if (HasUnpaidRoom()) CreateBagBalloon();
+}
 
 void HotelManager::CreateBagBalloon() {
     DeleteBagBalloon();

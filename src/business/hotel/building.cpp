@@ -11,7 +11,7 @@ void HotelManager::Init() {
     SetHotel(hotel_data->level, true);
     InitExpansion();
     ResumeStays();
-    AttendToBills();
+    CheckPaymentAndCreateBalloon();
 }
 
 void HotelManager::SetHotel(int level, bool immediate) {

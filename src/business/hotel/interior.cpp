@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
-#include "engine/scene/object.h"
-#include "business/roadside.h"
 #include "business/hotel_manager.h"
+#include "business/roadside.h"
 #include "engine/draw/renderer.h"
+#include "engine/scene/object.h"
 #include "presentation/sprite_manager.h"
 #include "world/worker.h"
 
@@ -46,7 +46,11 @@ void HotelManager::ShowRating(Object& plate) const {
 void HotelManager::Close() {
     if (!hotel_inner) return;
     Roadside::CloseInterior(*hotel_inner, expansion);
-    AttendToBills();
+    if (worker.regist) {
+        StartAutoCollect();
+    } else if (!bag_balloon) {
+        CheckPaymentAndCreateBalloon();  // A bill may have come in while the player was inside.
+    }
 }
 
 }  // namespace bm

@@ -45,9 +45,12 @@ void RoomArea::ShowLodger(const HotelData::Room& room) {
     figure.Init(Customer::style.at(Index(room.type)));
     figure.Play(FigureMotion::_STAY_1_DOWN);
     figure.SetSortingOrderAll(root_->Get<Renderer>("inner").order + 1);
+    CreateProgress(room.time);
+}
 
+void RoomArea::CreateProgress(Ticks time) {
     progress_ = Instantiate("Prefab/progress_1", *root_).Get<Progress>();
-    progress_->Loop(room.time, HotelManager::STAY_TIME, {});
+    progress_->Loop(time, HotelManager::STAY_TIME, {});
     progress_->SetOrderInLayer(GetOrderInLayer() + BAR_ORDER);
     progress_->object().SetPosition(STAY_PROGRESS_POS);
     progress_->Show();

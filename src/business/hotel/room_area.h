@@ -37,6 +37,8 @@ public:
     void RemoveIcon();
 
 private:
+    void CreateProgress(Ticks time);
+
     Ref<Object> root_;
     Ref<Object> work_icon_;
     Ref<Object> customer_;

@@ -13,7 +13,7 @@ namespace {
 constexpr int BAR_ORDER = 300;
 constexpr int COUNTDOWN_ORDER = 25000;
 constexpr Vec2 PROGRESS_POS{0, 0.17f};
-constexpr Vec2 COUNTDOWN_POS{0, -0.345f};  ///< From the bar, and clear of the construct icon.
+constexpr Vec2 COUNTDOWN_POS{0, -0.217f};  ///< From the bar.
 
 }  // namespace
 
@@ -23,6 +23,12 @@ void StoreManager::InitExpansion() {
         .start = [this] { return store_data->store_update_time; },
         .set_start = [this](Ticks start) { store_data->UpdateStore(start); },
         .take_into_use = [this] { TakeTableIntoUse(); },
+        .cancelled = [] { Utils::Log("[CANCEL] table"); },
+        .icon_tapped =
+            [this] {
+                Utils::Log(fmt::format("Fix : table_id={} fix_store_udpate={}", store_data->level,
+                                       expansion.IsFinished()));
+            },
         .video = VideoOffer::SHOP_BUILD,
     };
     expansion.Init(Roadside::WithBuilder(*store_exterior, next_table));
@@ -46,10 +52,12 @@ void StoreManager::ShowNextTable() {
 void StoreManager::LockIconUp() {
     const int id = store_data->level;
     const Vec2 below_table = Vec2(table_area.at(id).root().position) - Vec2{0, 0.4f};
-    expansion.AskToBuy(Price::OpenTablePrice(id), *store_inner, below_table, [this, id] {
-        Utils::Log(fmt::format("UpdateStore : table={}", id));
-        ShowNextTable();
-    });
+    expansion.AskToBuy(Price::OpenTablePrice(id), *store_inner, below_table, [this, id] { UpdateStore(id); });
+}
+
+void StoreManager::UpdateStore(int table_id) {
+    Utils::Log(fmt::format("UpdateStore : table={}", table_id));
+    ShowNextTable();
 }
 
 void StoreManager::TakeTableIntoUse() {

@@ -1,8 +1,8 @@
 #include "business/store/table_area.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/manager.h"
 #include "core/price.h"
@@ -82,15 +82,18 @@ SpriteRenderer& TableArea::SetItemSprite(const Basket& basket, int slot) {
 }
 
 void TableArea::MarkIfSoldOut(const StoreData::Table& table) {
-    if (std::ranges::any_of(table.baskets, &Basket::item_count)) return;
+    if (std::ranges::none_of(table.baskets, &Basket::item_count)) SetSoldoutIcon();
+}
+
+void TableArea::SetSoldoutIcon() {
     RemoveIcon();
     work_icon_ = Instantiate("Prefab/soldout_icon", *root_);
 }
 
 void TableArea::SetLockIcon(int id, Callback call) {
     RemoveIcon();
-    work_icon_ = Common::CreateLockIcon(*root_, Manager::instance->data.level, Price::OpenTableLevel(id), call,
-                                        LOCK_ORDER, true, true)
+    work_icon_ = Common::CreateLockIcon(*root_, Manager::instance->data.level, Price::OpenTableLevel(id),
+                                        call, LOCK_ORDER, true, true)
                      .object();
     work_icon_->position.y -= 0.02f;
 }

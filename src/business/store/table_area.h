@@ -42,6 +42,7 @@ private:
     void ShowBasket(const Basket& basket, bool immediate);
     SpriteRenderer& SetItemSprite(const Basket& basket, int slot);
     void MarkIfSoldOut(const StoreData::Table& table);
+    void SetSoldoutIcon();
 
     Ref<Object> root_;
     Ref<Object> work_icon_;

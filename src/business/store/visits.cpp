@@ -108,10 +108,13 @@ void StoreManager::SetRushCustomer() {
     store_data->next_customer_time = Clock::Now();
     run_custmer_start = run_custmer_buy = RUSH_SHOPPERS;
     sale_play = true;
+    Reserve(DoSpotSaleReservation());
+}
 
+int StoreManager::DoSpotSaleReservation() const {
     const int stock = CountItems();
     Utils::Log(fmt::format("sum：{}", stock));
-    Reserve(stock);
+    return stock;
 }
 
 }  // namespace bm

@@ -55,13 +55,16 @@ int Sailo::Reap(const Grass& grass) {
     grow_list.push_back(&grass);
     if (open) {
         Manager::sound->GlassCutSe(Data::farm_type);
-        if (Random::OneIn(EXP_CHANCES)) {
-            const int exp = Price::ExpSiloGrass();
-            Effect::PayExp(exp, exp, open->Tuft(grass).WorldPosition());
-        }
+        OccurExp(grass);
         open->ShowCut(grass);
     }
     return gain;
+}
+
+void Sailo::OccurExp(const Grass& grass) {
+    if (!Random::OneIn(EXP_CHANCES)) return;
+    const int exp = Price::ExpSiloGrass();
+    Effect::PayExp(exp, exp, open->Tuft(grass).WorldPosition());
 }
 
 void Sailo::Growing() {

@@ -13,14 +13,21 @@ namespace {
 
 constexpr int CATCH_UP_MAX = 10;
 
+constexpr Ticks SPOUT_OUT_INTERVAL = SecondsToTicks(7);
+constexpr Ticks SPOUT_OUT_INTERVAL_FAST = SecondsToTicks(4);
+constexpr float SILO_BOY_GO_SPEED = 3.5f;  ///< The seconds that the walk takes.
+constexpr float SILO_BOY_GO_SPEED_FAST = 0.5f;
+constexpr float SILO_BOY_BACK_SPEED = 1;  ///< Divides the times of the way back.
+constexpr float SILO_BOY_BACK_SPEED_FAST = 2;
+
 struct Tempo {
     Ticks spout_out_interval;
     float go_seconds;
     float back_speed;
     float animals_speed;
 };
-constexpr Tempo NORMAL{SecondsToTicks(7), 3.5f, 1, 1};
-constexpr Tempo FAST{SecondsToTicks(4), 0.5f, 2, 3};
+constexpr Tempo NORMAL{SPOUT_OUT_INTERVAL, SILO_BOY_GO_SPEED, SILO_BOY_BACK_SPEED, 1};
+constexpr Tempo FAST{SPOUT_OUT_INTERVAL_FAST, SILO_BOY_GO_SPEED_FAST, SILO_BOY_BACK_SPEED_FAST, 3};
 
 const Tempo& CurrentTempo() { return Data::Current().sailo_data.speed_up ? FAST : NORMAL; }
 
@@ -46,14 +53,16 @@ void Sailo::Emergency() { GetSilo().Play(SailoOpen::SAILO_EMERGENCY); }
 /// Only a pass restarts the interval, so on a farm without animals one stays due.
 void Sailo::SpoutOuting() {
     if (Manager::events->state != StoryState::NONE || silo_boy.IsVisiting()) return;
-    const Ticks due = (Clock::Now() - sailo_data->spout_out_time) / CurrentTempo().spout_out_interval;
+    const Ticks elapsed = Clock::Now() - sailo_data->spout_out_time;
+    // The animals must not starve until a clock that was set back has caught up.
+    const Ticks due = elapsed < 0 ? CATCH_UP_MAX : elapsed / CurrentTempo().spout_out_interval;
     if (due < 1) return;
     StartAutoCut();
     if (IsThereAnimal()) BoyGotoSilo(static_cast<int>(std::min<Ticks>(due, CATCH_UP_MAX)));
 }
 
 void Sailo::BoyGotoSilo(int passes) {
-    if (!IsHungry()) AnimalsAnimation(SailoOpen::ANIMALS_FULL_STAY);
+    SetFullAnimation();
     silo_boy.GoToSilo(CurrentTempo().go_seconds).Call([this, passes] { BoySpoutOut(passes); });
 }
 
@@ -114,9 +123,7 @@ void Sailo::BringGrass(Sequence& visit, float pace) {
         GiveGrassAll();
         if (!open) return;
         AnimalsAnimation(SailoOpen::ANIMALS_EAT);
-        open->AfterAnimals([this] {
-            if (!IsHungry()) AnimalsAnimation(SailoOpen::ANIMALS_FULL_STAY);
-        });
+        open->SetMiniAnimationCB([this] { SetFullAnimation(); });
     });
 }
 
@@ -144,6 +151,10 @@ void Sailo::ComeBackEmpty(Sequence& visit, bool anyone_hungry) {
 
 void Sailo::GiveGrassAll() {
     for (const SpoutOut& share : give_grass_list) share.facility->GiveGrass(share.animal, share.grass, false);
+}
+
+void Sailo::SetFullAnimation() {
+    if (!IsHungry()) AnimalsAnimation(SailoOpen::ANIMALS_FULL_STAY);
 }
 
 void Sailo::AnimalsAnimation(std::string_view name) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/manager.h"
 #include "core/price.h"
 #include "core/utils.h"
@@ -26,6 +28,12 @@ void Sailo::InitExpansion() {
         .start = [this] { return sailo_data->sailo_update_time; },
         .set_start = [this](Ticks start) { sailo_data->UpdateSairo(start); },
         .take_into_use = [this] { TakeAreaIntoUse(); },
+        .cancelled = [] { Utils::Log("Cancel"); },
+        .icon_tapped =
+            [this] {
+                Utils::Log(fmt::format("Fix : area={} fix_sailo_udpate={}", sailo_data->level,
+                                       expansion.IsFinished()));
+            },
     });
 }
 
@@ -33,29 +41,36 @@ void Sailo::InitExpansion() {
 bool Sailo::ShowNextArea() {
     const int area = sailo_data->level;
     if (area >= SailoData::LEVEL_MAX) return false;
-    Object& root = open->AreaRoot(area);
     if (!expansion.IsUnderWay()) {
-        const Callback ask = [this] { LockIconUp(); };
-        const int level = Data::Current().level;
-        lock_icon =
-            Common::CreateLockIcon(root, level, Price::OpenSailoLevel(area), ask, LOCK_ORDER, true, true)
-                .object();
+        SetLockIcon(area);
         return false;
     }
+    Object& root = open->AreaRoot(area);
+    Utils::Log(root.name);
     expansion.ShowIcon(root).object().SetPosition(CONSTRUCT_ICON_POS);
     expansion.ShowBar(root, open->FrontOrder(area) + BAR_ORDER, BAR_POS)
         .SetTextVisibility(true, COUNTDOWN_POS, Common::TextWhiteTranslucentColor);
     return expansion.OfferVideo(open->root(), SailoOpen::BOX_POS);
 }
 
+void Sailo::SetLockIcon(int area) {
+    const Callback ask = [this] { LockIconUp(); };
+    lock_icon = Common::CreateLockIcon(open->AreaRoot(area), Data::Current().level,
+                                       Price::OpenSailoLevel(area), ask, LOCK_ORDER, true, true)
+                    .object();
+}
+
 void Sailo::LockIconUp() {
     const int area = sailo_data->level;
-    expansion.AskToBuy(Price::OpenSailoPrice(area), open->AreaRoot(area), {0, 0}, [this] {
-        Utils::Log("StartUpdateArea");
-        Destroy(lock_icon);
-        // The two boxes land on the same spot.
-        if (ShowNextArea()) present_speed_up.Clear();
-    });
+    expansion.AskToBuy(Price::OpenSailoPrice(area), open->AreaRoot(area), {0, 0},
+                       [this] { StartUpdateArea(); });
+}
+
+void Sailo::StartUpdateArea() {
+    Utils::Log("StartUpdateArea");
+    Destroy(lock_icon);
+    // The two boxes land on the same spot.
+    if (ShowNextArea()) RemoveSpeedUpBox();
 }
 
 void Sailo::TakeAreaIntoUse() {

@@ -61,7 +61,7 @@ void Sailo::Open() {
 
     Common::BindButton(open->root().Child("bg"), *open, SoundEffect::CANCEL, [this] { Close(); });
     Common::BindButton(open->root().Child("knob/ticket"), *open, SoundEffect::CLICK,
-                       [this] { Common::CreateTicketPromptSilo(*this); });
+                       [this] { PushedTicket(); });
 
     settling.Kill();
     settling = After(this, SETTLE_TIME, [this, build_video_offered] {
@@ -74,11 +74,13 @@ void Sailo::Open() {
     });
 }
 
+void Sailo::PushedTicket() { Common::CreateTicketPromptSilo(*this); }
+
 void Sailo::Close() {
     if (!open) return;
     settling.Kill();
     expansion.WithdrawVideo();
-    present_speed_up.Clear();
+    RemoveSpeedUpBox();
     RemoveTimer();
     silo_boy.MoveTo(outside_icon->object(), 0);
     Destroy(open->root().Child("lane"));

@@ -21,7 +21,7 @@ constexpr std::string_view PROGRESS_FULL_ANIM = "sailo_progress_full";
 constexpr std::string_view AREA_APPEAR_ANIM = "sailo_area_appear";
 constexpr std::string_view AREA_LOCK_ANIM = "sailo_area_lock";
 constexpr std::string_view GRASS_ANIM = "sailo_grass_grow";
-constexpr std::string_view GRASS_SWAY_ANIM = "sailo_grass";
+constexpr std::string_view GRASS_FISH_ANIM = "sailo_grass";  ///< Swaying.
 constexpr std::string_view GRASS_GET_ANIM = "sailo_grass_get";
 
 /// Puts a tuft's plant back in its bed and lets it grow; at speed 0 it stays stubble.
@@ -81,7 +81,7 @@ void SailoOpen::PlayAnimals(std::string_view state, float speed) {
     Utils::Play(animals_->Get<Animator>(), state, speed);
 }
 
-void SailoOpen::AfterAnimals(Callback call) {
+void SailoOpen::SetMiniAnimationCB(Callback call) {
     AnimEvent& events = animals_->Get<AnimEvent>();
     events.SetFinishCallback(Owned(this, [&events, call] {
         events.SetFinishCallback({});
@@ -93,7 +93,7 @@ void SailoOpen::RevealArea(int area) { Utils::Play(fields_.at(area)->Get<Animati
 
 void SailoOpen::SetUpTuft(const Grass& grass) {
     Object& tuft = Tuft(grass);
-    tuft.Get<AnimEvent>().SetEventCallback([&tuft] { Utils::Play(tuft.Get<Animation>(), GRASS_SWAY_ANIM); },
+    tuft.Get<AnimEvent>().SetEventCallback([&tuft] { Utils::Play(tuft.Get<Animation>(), GRASS_FISH_ANIM); },
                                            0);
     Replant(tuft, grass.time == 0 ? 1 : 0);
 }

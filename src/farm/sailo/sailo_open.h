@@ -47,7 +47,7 @@ public:
     void HideAnimals();
     void PlayAnimals(std::string_view state, float speed);
     /// Runs once, when the animals' motion next reaches its end.
-    void AfterAnimals(Callback call);
+    void SetMiniAnimationCB(Callback call);
 
     void RevealArea(int area);
     void SetUpTuft(const Grass& grass);

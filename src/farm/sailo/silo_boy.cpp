@@ -60,12 +60,12 @@ void SiloBoy::Leave(Sequence& visit) const {
 }
 
 void SiloBoy::SetSpeedUpParticle(bool inside) {
-    RemoveSpeedUpParticle();
+    RemoveSpeedUpPartticle();
     speed_ps_ =
         Instantiate(inside ? "Prefab/speed_up_particle_in" : "Prefab/speed_up_particle_out", *figure_);
     speed_ps_->name = "speed_up";
 }
 
-void SiloBoy::RemoveSpeedUpParticle() { Destroy(speed_ps_); }
+void SiloBoy::RemoveSpeedUpPartticle() { Destroy(speed_ps_); }
 
 }  // namespace bm

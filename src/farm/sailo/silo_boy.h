@@ -33,7 +33,7 @@ public:
 
     /// Replaces the speed-up's sparkles.
     void SetSpeedUpParticle(bool inside);
-    void RemoveSpeedUpParticle();
+    void RemoveSpeedUpPartticle();
 
 private:
     Ref<Object> figure_;

@@ -18,14 +18,17 @@ constexpr int BOX_ORDER = 22000;
 
 void Sailo::SetSiloSpeedUp() {
     sailo_data->SetSpeedUpFlag(true);
-    present_speed_up.Clear();
+    RemoveSpeedUpBox();
     ShowSpeedUp();
 }
 
 /// The keeper's sparkles, and the bar that counts the speed-up down.
 void Sailo::ShowSpeedUp() {
     silo_boy.SetSpeedUpParticle(open != nullptr);
-    if (timer_progress) return;
+    if (!timer_progress) CreateSpeedUpProgress();
+}
+
+void Sailo::CreateSpeedUpProgress() {
     Object& bar = Instantiate("Prefab/progress_icon", object());
     bar.name = "progress";
     bar.SetPosition(open ? TIMER_POS_INSIDE : TIMER_POS_OUTSIDE);
@@ -39,7 +42,7 @@ void Sailo::ShowSpeedUp() {
 void Sailo::RemoveTimer() {
     Progress::SetElapseTime();
     Destroy(timer_progress);
-    silo_boy.RemoveSpeedUpParticle();
+    silo_boy.RemoveSpeedUpPartticle();
 }
 
 void Sailo::FixSiloSpeedUp() {

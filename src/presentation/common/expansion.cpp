@@ -28,8 +28,12 @@ void Expansion::AskToBuy(int price, Object& parent, Vec2 pos, Callback bought) {
         site_.set_start(Clock::Now());
         bought();
     };
+    const Callback cancel = [this] {
+        site_.cancelled();
+        Destroy(prompt_);
+    };
     prompt_ = Prompt::CreateCoinPrompt(Data::Current().coin, price, parent, pos, Owned(this, buy),
-                                       Owned(this, [this] { Destroy(prompt_); }));
+                                       Owned(this, cancel));
 }
 
 Progress& Expansion::ShowBar(Object& parent, int order, Vec2 pos) {
@@ -80,6 +84,7 @@ void Expansion::Finish() {
 }
 
 void Expansion::ConstructIconUp() {
+    site_.icon_tapped();
     if (!finished_) return Manager::sound->PlaySe(Sound::eSe::BEEP);
     Manager::sound->ClickSound();
     Manager::sound->PlaySe(Sound::eSe::APPEAR);

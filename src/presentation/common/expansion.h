@@ -33,6 +33,8 @@ public:
         /// Adds the table, room or area. The sounds have been played, the bar and the icon are gone and the
         /// start is 0 again.
         Callback take_into_use;
+        Callback cancelled = {};    ///< The coin prompt was dismissed. May be empty.
+        Callback icon_tapped = {};  ///< Before the construct icon answers. May be empty.
         /// Each runs once for a build, however often its bar moves. May be empty.
         Callback call_builder = {};
         Callback release_builder = {};

@@ -15,8 +15,11 @@ const VideoOffer::Timing VideoOffer::ON_A_PLOT{.first_look = 3,
                                                .after_failure = 30};
 const VideoOffer::Timing VideoOffer::SILO_OR_HOTEL_BUILD{.look_again = 1, .after_failure = 3};
 const VideoOffer::Timing VideoOffer::SHOP_BUILD{.look_again = 1, .gives_up = true, .after_failure = 3};
-const VideoOffer::Timing VideoOffer::SALE_INSIDE{
-    .look_again = 2, .gives_up = true, .after_failure = 3, .waits_twice = true};
+const VideoOffer::Timing VideoOffer::SALE_INSIDE{.look_again = 2,
+                                                 .gives_up = true,
+                                                 .after_failure = 3,
+                                                 .waits_twice = true,
+                                                 .waiting_log = "[FARM] ShowPresentSale: state= "};
 const VideoOffer::Timing VideoOffer::SALE_OUTSIDE{
     .look_again = 2, .gives_up = true, .shown_for = 30, .after_failure = 3, .waits_twice = true};
 const VideoOffer::Timing VideoOffer::SILO_SPEED_UP{};
@@ -47,6 +50,8 @@ void VideoOffer::End() {
 void VideoOffer::Look() {
     Manager& manager = *Manager::instance;
     if (manager.IsVideoReady()) return PutUp();
+    if (!timing_.waiting_log.empty())
+        Utils::Log(std::string(timing_.waiting_log) + Name(manager.load_video.state));
     const bool refused = manager.load_video.state == VideoState::NONE && !manager.LoadVideo();
     if (!(refused && timing_.gives_up)) LookAfter(timing_.look_again);
 }

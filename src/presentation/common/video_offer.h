@@ -36,6 +36,7 @@ public:
         int after_cancel = NEVER;   ///< Until the box comes back when its prompt was cancelled...
         int after_failure = NEVER;  ///< ...or its video failed.
         bool waits_twice = false;   ///< After a failure; each wait begins only if a video can be asked for.
+        std::string_view waiting_log = {};  ///< Logged with the video's state at each look that finds none.
     };
     static const Timing ON_A_PLOT, SILO_OR_HOTEL_BUILD, SHOP_BUILD, SALE_INSIDE, SALE_OUTSIDE, SILO_SPEED_UP;
 
