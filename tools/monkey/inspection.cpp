@@ -132,10 +132,6 @@ void HopeForWalkers(Hopes& hopes) {
                              }});
         }
     }
-    for (int bay = 0; bay < Map::VISIT_AREA_MAX; ++bay) {
-        hopes.push_back({fmt::format("bay {} is never free", bay),
-                         [=] { return !Root().map->visit_area_list[bay].reserve; }});
-    }
 }
 
 void HopeForBusiness(Hopes& hopes) {
