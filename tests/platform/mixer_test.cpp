@@ -27,6 +27,7 @@ int PeakOf(const std::vector<std::string_view>& effects) {
         for (const std::string_view effect : effects) voices.push_back(mixer.Play(effect, 1, false));
         while (std::ranges::any_of(voices, [&](auto voice) { return mixer.IsPlaying(voice); })) SDL_Delay(1);
     }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     const std::string bytes = ReadFile(heard);
     int peak = 0;
     for (const Sint16 sample : std::span(reinterpret_cast<const Sint16*>(bytes.data()), bytes.size() / 2)) {
