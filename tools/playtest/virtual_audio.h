@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/pool.h"
 #include "platform/audio.h"
 
 namespace bm {
@@ -39,7 +40,7 @@ private:
 
     std::filesystem::path folder_;
     std::map<std::string, double> lengths_;
-    std::map<Voice, Sounding> voices_;
+    std::pmr::map<Voice, Sounding> voices_{&Pool()};  ///< Like the real mixer, it takes no memory to play.
     Voice last_voice_ = NO_VOICE;
 };
 

@@ -17,7 +17,7 @@ struct Timeline {
     };
 
     Owner owner;
-    std::vector<Step> steps;  // By start time, then in the order of placing.
+    std::pmr::vector<Step> steps{&Pool()};  // By start time, then in the order of placing.
     double length = 0;
     double last_placed = 0;
     double time = 0;
@@ -121,7 +121,7 @@ void KillTweens(Ref<const Entity> target) { Engine::Current().sequences().Kill(t
 void KillAllTweens() { Engine::Current().sequences().KillAll(); }
 
 std::shared_ptr<Timeline> SequenceRunner::Add(Owner owner) {
-    return timelines_.emplace_back(std::make_shared<Timeline>(Timeline{.owner = owner, .time = overdue_}));
+    return timelines_.emplace_back(MakePooled(Timeline{.owner = owner, .time = overdue_}));
 }
 
 void SequenceRunner::Advance(float frame_time) {

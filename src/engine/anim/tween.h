@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <utility>
 
 #include "engine/anim/ease.h"
+#include "engine/function.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 
@@ -16,11 +16,11 @@ class Renderer;
 /// when its turn comes, and is skipped if its target has gone.
 struct [[nodiscard]] Tween {
     /// Sets the value for a progress from 0 to 1.
-    using Apply = std::function<void(float)>;
+    using Apply = Function<void(float)>;
 
     Ref<const Entity> target;
     float duration = 0;
-    std::function<Apply()> begin;
+    Function<Apply()> begin;
     Ease ease = Ease::OUT_QUAD;
 
     Tween With(Ease other) && {

@@ -1,12 +1,14 @@
 #include "engine/draw/atlas.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/draw/batch.h"
 
 namespace bm {
 namespace {
 
-constexpr int SMALL_SIDE = 2048;
-constexpr int LARGE_SIDE = 4096;
+constexpr int SMALLEST_SIDE = 2048, LARGEST_SIDE = 4096, SIDE_STEP = 1024;
 /// The shared texture holds at least this many windows' worth of pixels, if it can.
 constexpr float WINDOWS_HELD = 4;
 /// A picture that would take more than this part of it gets its own.
@@ -14,20 +16,17 @@ constexpr int LARGEST_SHARE = 16;
 /// Shelves come in multiples of this height, so that pictures of about one size stand together.
 constexpr int SHELF_STEP = 8;
 constexpr int FRAMES_KEPT_UNSEEN = 300;
+/// Pictures go up this many rows at a time, so that a large one is never copied whole.
+constexpr int BAND_HEIGHT = 128;
 
-Atlas::Region RegionOf(const platform::Texture& texture, Vec2 texture_size, Vec2 corner,
-                       const Image& padded) {
-    const Vec2 texel = 1.0f / texture_size;
-    return {&texture,
-            {(corner + 1.0f) * texel, (corner + Vec2(padded.width, padded.height) - 1.0f) * texel},
-            texel};
-}
+/// With a transparent texel all around.
+platform::Size PaddedSize(const Image& image) { return {image.width + 2, image.height + 2}; }
 
 }  // namespace
 
 void Atlas::BeginFrame(Vec2 window_size) {
-    const int side =
-        window_size.x * window_size.y * WINDOWS_HELD > SMALL_SIDE * SMALL_SIDE ? LARGE_SIDE : SMALL_SIDE;
+    const float wanted = std::sqrt(window_size.x * window_size.y * WINDOWS_HELD);
+    const int side = std::clamp(int(std::ceil(wanted / SIDE_STEP)) * SIDE_STEP, SMALLEST_SIDE, LARGEST_SIDE);
     if (side != side_) {
         side_ = side;
         shared_.reset();
@@ -48,18 +47,17 @@ const Atlas::Region* Atlas::Find(Key key) {
 }
 
 const Atlas::Region& Atlas::Add(Key key, const Image& image, Vec2 pen) {
-    const Image padded = image.Cropped(-1, -1, image.width + 2, image.height + 2);
+    const platform::Size padded = PaddedSize(image);
     const bool is_large = std::max(padded.width, padded.height) > side_ / 2 ||
-                          std::ssize(padded.pixels) > side_ * side_ / LARGEST_SHARE;
+                          padded.width * padded.height > side_ * side_ / LARGEST_SHARE;
     if (!is_large && !ShelfFor(padded)) EmptyShared();
 
     Entry& entry = entries_[key];
     if (is_large) {
-        entry.own_texture = gpu_.CreateTexture({padded.width, padded.height});
-        gpu_.Upload(entry.own_texture, 0, 0, padded);
-        entry.region = RegionOf(entry.own_texture, Vec2(padded.width, padded.height), {0, 0}, padded);
+        entry.own_texture = gpu_.CreateTexture(padded);
+        entry.region = Put(image, entry.own_texture, Vec2(padded.width, padded.height), 0, 0);
     } else {
-        entry.region = AddShared(padded);
+        entry.region = AddShared(image);
     }
     entry.region.pen = pen;
     entry.last_frame = frame_;
@@ -67,29 +65,41 @@ const Atlas::Region& Atlas::Add(Key key, const Image& image, Vec2 pen) {
 }
 
 void Atlas::EmptyShared() {
+    batch_.Flush();
     std::erase_if(entries_, [](const auto& keyed) { return !keyed.second.own_texture; });
     shelves_.clear();
     Image white(4, 4);
     std::ranges::fill(white.pixels, Pixel{255, 255, 255, 255});
     white_ = AddShared(white);
+    // Clear of the rim, which would fade the edges of a shape.
+    white_.uv = Rect::Around(white_.uv.Center(), white_.texel);
 }
 
-Atlas::Shelf* Atlas::ShelfFor(const Image& image) {
-    const int height = (image.height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+Atlas::Shelf* Atlas::ShelfFor(platform::Size size) {
+    const int height = (size.height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
     for (Shelf& shelf : shelves_) {
         const bool is_snug = shelf.height >= height && shelf.height <= height * 3 / 2;
-        if (is_snug && shelf.filled + image.width <= side_) return &shelf;
+        if (is_snug && shelf.filled + size.width <= side_) return &shelf;
     }
     const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
     return top + height <= side_ ? &shelves_.emplace_back(top, height, 0) : nullptr;
 }
 
-Atlas::Region Atlas::AddShared(const Image& padded) {
-    Shelf& shelf = *ShelfFor(padded);
+Atlas::Region Atlas::AddShared(const Image& image) {
+    Shelf& shelf = *ShelfFor(PaddedSize(image));
     const int left = shelf.filled;
-    shelf.filled += padded.width;
-    gpu_.Upload(shared_, left, shelf.top, padded);
-    return RegionOf(shared_, Vec2(side_), Vec2(left, shelf.top), padded);
+    shelf.filled += PaddedSize(image).width;
+    return Put(image, shared_, Vec2(side_), left, shelf.top);
+}
+
+Atlas::Region Atlas::Put(const Image& image, const platform::Texture& texture, Vec2 texture_size, int left, int top) {
+    const auto [width, height] = PaddedSize(image);
+    for (int row = 0; row < height; row += BAND_HEIGHT) {
+        gpu_.Upload(texture, left, top + row, image.Cropped(-1, row - 1, width, std::min(BAND_HEIGHT, height - row)));
+    }
+    const Vec2 texel = 1.0f / texture_size;
+    const Vec2 corner(left + 1, top + 1);
+    return {&texture, {corner * texel, (corner + Vec2(image.width, image.height)) * texel}, texel};
 }
 
 }  // namespace bm

@@ -8,6 +8,8 @@
 
 namespace bm {
 
+class Batch;
+
 /// The pictures that are on the GPU. Small ones share a texture, so that they can be drawn together; it is
 /// emptied when it is full, and fills again with what is still being drawn. Large ones get a texture each.
 class Atlas {
@@ -20,14 +22,15 @@ public:
         Vec2 pen;    ///< For a glyph: its top left corner in texels from the pen, y up.
     };
 
-    explicit Atlas(platform::Gpu& gpu) : gpu_(gpu) {}
+    /// What waits in the batch is drawn before the shared texture is emptied.
+    Atlas(platform::Gpu& gpu, Batch& batch) : gpu_(gpu), batch_(batch) {}
 
     /// Suits the shared texture to the window, and lets go of large pictures that have long been out of
     /// sight.
     void BeginFrame(Vec2 window_size);
 
     const Region* Find(Key key);
-    /// Whatever is waiting to be drawn must be drawn first: this may empty the shared texture.
+    /// This may empty the shared texture, and so end the regions given out before.
     const Region& Add(Key key, const Image& image, Vec2 pen = {0, 0});
     /// Plain white, for untextured shapes.
     const Region& White() const { return white_; }
@@ -43,10 +46,12 @@ private:
     };
 
     void EmptyShared();
-    Shelf* ShelfFor(const Image& image);
-    Region AddShared(const Image& padded);
+    Shelf* ShelfFor(platform::Size size);
+    Region AddShared(const Image& image);
+    Region Put(const Image& image, const platform::Texture& texture, Vec2 texture_size, int left, int top);
 
     platform::Gpu& gpu_;
+    Batch& batch_;
     platform::Texture shared_;
     int side_ = 0;
     std::vector<Shelf> shelves_;

@@ -18,12 +18,19 @@ constexpr float OVERSAMPLING = 1.15f;
 /// Their densities go in steps, so that one that grows or shrinks is decoded only a few times.
 constexpr float STEPS_PER_DOUBLING = 2;
 constexpr float COARSEST_STEP = -10;
+constexpr int BACKDROP_PIXELS = 1024 * 1024;
 constexpr float SMALLEST_EM = 8, LARGEST_EM = 256;
 constexpr float OUTLINE_EMS = 0.11f;
 constexpr Atlas::Key GLYPH_KEY = Atlas::Key(1) << 63;
 constexpr Pixel BAR_COLOR{.b = 0x20, .g = 0x2a, .r = 0x3b, .a = 0xff};
 
 float StepFor(float density) { return std::ceil(std::log2(density) * STEPS_PER_DOUBLING); }
+/// Shrinking a backdrop would stall a frame, so it goes by whole doublings, as its baked bitmaps do, and is
+/// stretched a little sooner than given four times the pixels.
+float BackdropStepFor(float density) {
+    constexpr float MOST_STRETCH = 1.1f;
+    return std::ceil(std::log2(density / OVERSAMPLING / MOST_STRETCH)) * STEPS_PER_DOUBLING;
+}
 float DensityOf(float step) { return std::exp2(step / STEPS_PER_DOUBLING); }
 float Larger(Vec2 v) { return std::max(v.x, v.y); }
 
@@ -36,7 +43,7 @@ Rect Grown(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.max 
 }  // namespace
 
 Canvas::Canvas(platform::Gpu& gpu, const Assets& assets)
-    : gpu_(gpu), sprites_(assets.sprites()), typefaces_(assets.folder()), atlas_(gpu), batch_(gpu) {}
+    : gpu_(gpu), sprites_(assets.sprites()), typefaces_(assets.folder()), batch_(gpu), atlas_(gpu, batch_) {}
 
 void Canvas::Begin(Vec2 window_size, const Rect& view, float pixels_per_unit, Color background) {
     atlas_.BeginFrame(window_size);
@@ -117,18 +124,18 @@ Vec2 Canvas::WantedDensity(const Transform& placement) const {
 }
 
 const Atlas::Region& Canvas::SpriteRegion(const Sprite& sprite, Vec2 density) {
-    const float finest = sprite.bitmaps.back().width / sprite.bounds.Size().x;
-    const float step = std::clamp(StepFor(Larger(density) / finest), COARSEST_STEP, 0.0f);
+    const PackedBitmap& fine = sprite.bitmaps.back();
+    const float detail = Larger(density) * sprite.bounds.Size().x / fine.width;
+    const bool is_backdrop = fine.width * fine.height > BACKDROP_PIXELS;
+    const float step = std::clamp(is_backdrop ? BackdropStepFor(detail) : StepFor(detail), COARSEST_STEP, 0.0f);
     const Atlas::Key key = sprite.bitmap_id << 8 | int(-step);
     if (const Atlas::Region* region = atlas_.Find(key)) return *region;
-    batch_.Flush();
     return atlas_.Add(key, sprites_.Decode(sprite, DensityOf(step)));
 }
 
 const Atlas::Region& Canvas::GlyphRegion(int font, char32_t character, int pixels_per_em, bool outline) {
     const Atlas::Key key = GLYPH_KEY | Atlas::Key(character) << 32 | pixels_per_em << 8 | font << 1 | outline;
     if (const Atlas::Region* region = atlas_.Find(key)) return *region;
-    batch_.Flush();
     const auto glyph =
         typefaces_[font].Rasterise(character, pixels_per_em, outline ? OUTLINE_EMS * pixels_per_em : 0);
     return atlas_.Add(key, glyph.image, {glyph.left, glyph.top});

@@ -63,8 +63,8 @@ private:
     platform::Gpu& gpu_;
     const SpriteIndex& sprites_;
     Typefaces typefaces_;
-    Atlas atlas_;
     Batch batch_;
+    Atlas atlas_;
 };
 
 }  // namespace bm

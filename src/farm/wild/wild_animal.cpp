@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/app.h"
 #include "engine/draw/renderer.h"
+#include "engine/pool.h"
 #include "presentation/common/popups.h"
 #include "presentation/sound.h"
 
@@ -75,7 +76,7 @@ void WildAnimal::PlayTurnAnimation() {
     const int variant = 1 + Random::Range(0, motion_pattarn[type][Index(motion)]);
     if (type == eType::WOODPECKER_1 && standing && variant == 2)
         Manager::sound->PlaySe(Sound::eSe::WOODPECKER);
-    animator->Play(LowerName(type) + MotionName(variant));
+    animator->Play(Joined(LowerName(type), MotionName(variant)));
 }
 
 /// A kind enters the album only after its first figure is made, so that one's first heart comes early.

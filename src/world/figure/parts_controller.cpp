@@ -3,6 +3,7 @@
 #include "core/utils.h"
 #include "engine/anim/animator.h"
 #include "engine/draw/renderer.h"
+#include "engine/pool.h"
 #include "engine/scene/object.h"
 #include "presentation/sprite_manager.h"
 
@@ -56,7 +57,7 @@ void PartsController::SetItem(FigureSlot slot, ePartsItem item) {
 void PartsController::Play(eAnimType motion, float speed, float normalized_time) {
     parts.anim = motion;
     SetParts(0);
-    Utils::Play(*animator, "human" + LowerName(motion), speed, normalized_time);
+    Utils::Play(*animator, Joined("human", LowerName(motion)), speed, normalized_time);
 }
 
 void PartsController::Stop() { Utils::Stop(*animator); }
