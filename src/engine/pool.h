@@ -3,7 +3,6 @@
 #include <memory>
 #include <memory_resource>
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace bm {
@@ -18,8 +17,10 @@ std::shared_ptr<T> MakePooled(T value) {
 }
 
 /// For a name that is put together only to be looked up.
-inline std::pmr::string Joined(std::string_view first, std::string_view second) {
-    return std::move(std::pmr::string(first, &Pool()).append(second));
+std::pmr::string Joined(const auto&... parts) {
+    std::pmr::string whole(&Pool());
+    (whole.append(parts), ...);
+    return whole;
 }
 
 }  // namespace bm

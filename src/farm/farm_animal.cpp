@@ -6,6 +6,7 @@
 #include "core/utils.h"
 #include "engine/anim/animator.h"
 #include "engine/draw/renderer.h"
+#include "engine/pool.h"
 #include "farm/facility.h"
 #include "presentation/common/popups.h"
 #include "presentation/sound.h"
@@ -63,9 +64,9 @@ void FarmAnimal::AutoHarvest() {
     if (touch->GetEnabled()) OfferTo(*facility->worker);
 }
 
-std::string FarmAnimal::ClipName(eState shown) const {
+std::pmr::string FarmAnimal::ClipName(eState shown) const {
     const eDirection direction = shown == eState::_WALK_1 ? eDirection::_SIDE : eDirection::_DOWN;
-    return LowerName(type) + LowerName(shown) + LowerName(direction);
+    return Joined(LowerName(type), LowerName(shown), LowerName(direction));
 }
 
 void FarmAnimal::SetAnimation(eState sts) {

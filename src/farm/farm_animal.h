@@ -53,7 +53,7 @@ public:
 private:
     /// These celebrate a full stomach with a jump; the others play their harvest backwards.
     bool Leaps() const { return prefix == ePrefix::DOLPHIN || prefix == ePrefix::KILLER_WHALE; }
-    std::string ClipName(eState shown) const;
+    std::pmr::string ClipName(eState shown) const;
     void SetAnimation(eState sts);
     void PlayAnimation(eState sts);
     void PlayShowAnimation();

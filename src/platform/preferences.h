@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -27,7 +28,7 @@ class Preferences {
 public:
     using Value = std::variant<std::int64_t, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
-    using Keys = std::set<std::string, std::less<>>;
+    using Keys = std::pmr::set<std::string, std::less<>>;
 
     static constexpr std::string_view FILE_NAME = "save.db";
     static constexpr std::string_view COPY_NAME = "save.copy.db";
@@ -63,7 +64,8 @@ private:
     std::unique_ptr<SaveFile> file_;
     std::unique_ptr<SaveFile> copy_;
     Values values_;
-    Keys changed_;
+    std::pmr::unsynchronized_pool_resource changed_memory_;
+    Keys changed_{&changed_memory_};
     std::int64_t generation_ = 0;
     double last_commit_ = 0;
     bool flushed_in_frame_ = false;

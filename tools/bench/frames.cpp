@@ -89,6 +89,7 @@ void MeasureLogic(Farm& farm, int frames) {
     double quiet_frames = 0, allocating_frames = 0;
     for (int i = 0; i < frames; ++i) {
         Scene& scene = farm.engine().scene();
+        farm.host().audio().played.clear();
         before.clear();
         scene.root().ForEachDescendant([&](Object& object) { before.emplace_back(object); });
         const int uploads = farm.host().gpu().Uploads();

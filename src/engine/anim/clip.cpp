@@ -1,6 +1,7 @@
 #include "engine/anim/clip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -110,15 +111,19 @@ Clip ReadClip(const Node& element, const Assets& assets) {
     return clip;
 }
 
-Clip::Value Clip::Track::At(float time) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
-    if (next == keys.begin()) return next->value;
-    const Key& last = *(next - 1);
-    Value value = last.value;
-    if (next == keys.end() || ease == Ease::STEP) return value;
-    const float t = Eased(ease, (time - last.time) / (next->time - last.time));
-    for (int i = 0; i < 4; ++i) value.n[i] = Lerp(value.n[i], next->value.n[i], t);
+Clip::Value Clip::Span::At(float time) const {
+    Value value = from.value;
+    if (ease == Ease::STEP) return value;
+    const float t = Eased(ease, (time - from.time) / (to.time - from.time));
+    for (int i = 0; i < 4; ++i) value.n[i] = Lerp(value.n[i], to.value.n[i], t);
     return value;
+}
+
+Clip::Span Clip::Track::SpanAt(float time) const {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.begin()) return {{-INFINITY, next->value}, *next};
+    if (next == keys.end()) return {keys.back(), {INFINITY}};
+    return {*(next - 1), *next, ease};
 }
 
 Clip::Value Clip::Track::Read(const Object& object) const {

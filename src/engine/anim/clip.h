@@ -25,13 +25,21 @@ struct Clip {
         float time;
         Value value;
     };
+    /// The stretch of a track from one key up to the next.
+    struct Span {
+        Key from{}, to{};
+        Ease ease = Ease::STEP;
+
+        bool Covers(float time) const { return from.time <= time && time < to.time; }
+        Value At(float time) const;
+    };
     struct Track {
         std::string path;
         Property property;
         Ease ease;
         std::vector<Key> keys;
 
-        Value At(float time) const;
+        Span SpanAt(float time) const;
         Value Read(const Object& object) const;
         void Write(Object& object, const Value& value) const;
     };

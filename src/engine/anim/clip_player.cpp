@@ -12,6 +12,7 @@ void ClipPlayer::Begin(const Clip& clip, float normalized_time) {
     if (clip_ != &clip) {
         clip_ = &clip;
         bindings_.clear();
+        bindings_.reserve(clip.tracks.size());
         for (const Clip::Track& track : clip.tracks) {
             if (const Ref<Object> target = object().Find(track.path)) {
                 bindings_.push_back({&track, target, track.Read(*target)});
@@ -45,8 +46,9 @@ void ClipPlayer::Pose() {
     const double within = clip_->loop ? time_ - std::floor(time_) : std::clamp(time_, 0.0, 1.0);
     const auto seconds = static_cast<float>(within * clip_->length);
     if (std::exchange(posed_at_, seconds) == seconds && !just_begun_) return;
-    for (const Binding& binding : bindings_) {
-        if (Object* target = binding.target.get()) binding.track->Write(*target, binding.track->At(seconds));
+    for (Binding& binding : bindings_) {
+        if (!binding.span.Covers(seconds)) binding.span = binding.track->SpanAt(seconds);
+        if (Object* target = binding.target.get()) binding.track->Write(*target, binding.span.At(seconds));
     }
 }
 

@@ -34,6 +34,7 @@ private:
         const Clip::Track* track;
         Ref<Object> target;
         Clip::Value found;
+        Clip::Span span;  ///< The one last posed, which spares most frames a search of the keys.
     };
 
     void Pose();
