@@ -117,7 +117,7 @@ void BuyAnimal(Player& player, const Facility& plot, int slot, FarmAnimalType ki
     const std::string entry = fmt::format("**/content/character_{}", PlaceIn(listed, kind));
     ScrollTo(player, entry);
     if (const FarmAnimalLock cage = Casher::CageOf(kind); cage != FarmAnimalLock::NONE) {
-        player.Press(fmt::format("**/casher_lock_{}", Index(cage)));
+        player.Press(fmt::format("**/casher_lock_{}/**", Index(cage)));
         Confirm(player);
         ScrollTo(player, entry);
     }
