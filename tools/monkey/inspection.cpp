@@ -18,8 +18,11 @@
 #include "farm/wild/fowl.h"
 #include "farm/wild/small_animal.h"
 #include "monkey/monkey.h"
+#include "playtest/search.h"
+#include "playtest/virtual_audio.h"
 #include "presentation/common/bus.h"
 #include "presentation/touch/touch_event.h"
+#include "story/office_manager.h"
 #include "world/map.h"
 #include "world/worker.h"
 
@@ -144,17 +147,41 @@ void HopeForBusiness(Hopes& hopes) {
                      }});
     if (std::ranges::any_of(Root().map->facility_list,
                             [](Ref<Facility> plot) { return plot->AnimalCount(); })) {
-        hopes.push_back({"the silo's keeper never comes", [last = Root().data.sailo_data.spout_out_time] {
-                             return Root().data.sailo_data.spout_out_time != last;
+        hopes.push_back({"the silo's keeper never comes", [since = Clock::Now()] {
+                             return Root().data.sailo_data.spout_out_time > since + TICKS_PER_SECOND;
                          }});
     }
 }
 
-Hopes AllHopes() {
+void HopeForSiloGrass(Hopes& hopes) {
+    for (const SailoData::Area& area : Root().data.sailo_data.areas) {
+        for (const SailoData::Area::Grass& tuft : area.grasses) {
+            if (tuft.time == 0) continue;
+            hopes.push_back(
+                {"the silo's grass never grows", [&tuft, cut = tuft.time] { return tuft.time != cut; }});
+        }
+    }
+}
+
+void HopeForPeace(Hopes& hopes, const VirtualAudio& audio) {
+    hopes.push_back({"the office cannot be reached",
+                     [] { return ReachOf(Manager::office->home->object()).point.has_value(); }});
+    hopes.push_back(
+        {"the farm's music is not the only one", [&audio] {
+             auto playing = audio.Playing();
+             std::erase_if(playing, [](const auto& voice) { return !platform::Audio::IsMusic(voice.first); });
+             return playing.size() == 1 && playing.begin()->first.starts_with("bgm_field") &&
+                    playing.begin()->second == 1;
+         }});
+}
+
+Hopes AllHopes(const VirtualAudio& audio) {
     Hopes hopes;
     HopeForPlots(hopes);
     HopeForWalkers(hopes);
     HopeForBusiness(hopes);
+    HopeForSiloGrass(hopes);
+    HopeForPeace(hopes, audio);
     HopeToSeeOff<Common::Bus>(hopes);
     HopeToSeeOff<StoreCustomer>(hopes);
     return hopes;
@@ -176,11 +203,11 @@ void RequireNoLitter(const std::vector<Ref<Object>>& before) {
 
 }  // namespace
 
-void Inspect(Monkey& monkey) {
+void Inspect(Monkey& monkey, const VirtualAudio& audio) {
     std::vector<Ref<Object>> before;
     SceneRoot().ForEachDescendant([&](Object& object) { before.emplace_back(object); });
 
-    Hopes hopes = AllHopes();
+    Hopes hopes = AllHopes(audio);
     for (double watched = 0; !hopes.empty() || watched < SHORTEST_WATCH; watched += GLANCE_SECONDS) {
         if (watched > LONGEST_WATCH) throw std::runtime_error(hopes.front().otherwise);
         monkey.Wait(GLANCE_SECONDS);

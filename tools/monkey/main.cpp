@@ -28,6 +28,7 @@ struct Options {
     int rounds = 1;
     double minutes = 30;
     std::size_t last_actions = 40;
+    bool draw = false;
 };
 
 const Journal* open_journal = nullptr;
@@ -50,7 +51,7 @@ void ReportCrashes() {
     }
 }
 
-HostOptions AnyPhone(std::uint32_t seed, Chance& chance) {
+HostOptions AnyPhone(std::uint32_t seed, Chance& chance, bool draw) {
     using enum platform::Language;
     constexpr platform::Size SIZES[] = {{540, 960}, {1080, 2340}, {768, 1024}};
     constexpr std::array LANGUAGES{ENGLISH, JAPANESE, CHINESE_SIMPLIFIED, CHINESE_TRADITIONAL};
@@ -58,7 +59,7 @@ HostOptions AnyPhone(std::uint32_t seed, Chance& chance) {
             .size = chance.Pick(SIZES),
             .language = chance.Pick(LANGUAGES),
             .native = !chance.OneIn(4),
-            .blank_captures = true};
+            .blank_captures = !draw};
 }
 
 fs::path SaveFor(std::uint32_t seed, const fs::path& folder) {
@@ -76,9 +77,11 @@ void Play(Session& game, Monkey& monkey, Chance& chance, double seconds) {
     while (monkey.SecondsPlayed() < seconds) {
         monkey.Romp(std::min(chance.Span(10, LONGEST_ROMP), seconds - monkey.SecondsPlayed()));
         monkey.ReturnToFarm();
-        Inspect(monkey);
+        Inspect(monkey, game.host().audio());
 
         game.host().audio().played.clear();
+        // Pictures are kept as they are first drawn, which would look like a leak.
+        if (!game.host().options().blank_captures) continue;
         const std::size_t heap = mallinfo2().uordblks;
         if (!first_heap) first_heap = heap;
         if (heap > *first_heap + MOST_HEAP_GROWTH)
@@ -96,7 +99,7 @@ bool Round(std::uint32_t seed, const Options& options, double& seconds) {
     open_journal = &journal;
 
     Chance chance(seed);
-    Session game(AnyPhone(seed, chance));
+    Session game(AnyPhone(seed, chance, options.draw));
     Interpreter(game).RunScript(ReadFile(save), save);
     Monkey monkey(game, chance, journal);
     bool passed = true;
@@ -121,6 +124,7 @@ int Run(int argc, char** argv) {
     app.add_option("--rounds", options.rounds, "How many rounds (1)");
     app.add_option("--minutes", options.minutes, "The game time of a round (30)");
     app.add_option("--last", options.last_actions, "How many actions a failure prints (40)");
+    app.add_flag("--draw", options.draw, "Draw a frame now and then, and leave the heap unchecked");
     CLI11_PARSE(app, argc, argv);
 
     ReportCrashes();

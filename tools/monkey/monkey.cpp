@@ -15,6 +15,7 @@ constexpr double DAY = 24 * 60 * 60;
 constexpr double LONGEST_STORY = 600;
 constexpr int DEEPEST_SCREEN = 10;
 constexpr double CLOSING_TIME = 1;
+constexpr int ACTIONS_PER_LOOK = 20;
 
 bool IsInStory() { return Manager::events && Manager::events->state != StoryState::NONE; }
 
@@ -53,6 +54,7 @@ void Monkey::Romp(double seconds) {
     for (const double end = SecondsPlayed() + seconds; SecondsPlayed() < end;) {
         if (!game_.IsRunning()) Launch();
         Act(mood);
+        if (chance_.OneIn(ACTIONS_PER_LOOK)) Look();
         Wait(chance_.Span(0.005, mood.longest_rest));
     }
 }
@@ -65,6 +67,7 @@ void Monkey::Act(const Mood& mood) {
                                                             {&Monkey::Drag, 5},
                                                             {&Monkey::Back, 5},
                                                             {&Monkey::LongFrame, 3},
+                                                            {&Monkey::Linger, 2},
                                                             {&Monkey::Pause, 1 * mood.upheaval},
                                                             {&Monkey::MoveClock, 1 * mood.upheaval},
                                                             {&Monkey::ChangeVideos, 1 * mood.upheaval},
@@ -80,8 +83,9 @@ void Monkey::ReturnToFarm() {
     if (!game_.IsRunning()) Launch();
     LetGo();
     game_.host().scripted_native().behaviour = ScriptedNative::Behaviour::OK;
-    // What waits for a stamp rightly waits longer after the clock is set back.
-    game_.host().ShiftClock(std::exchange(clock_behind_, 0));
+    // Shoppers and timers wait for a clock that was set back, but only until the next launch.
+    if (clock_behind_ > 0 && chance_.OneIn(2)) Quit();
+    ShiftClock(clock_behind_);
 
     const double give_up = SecondsPlayed() + LONGEST_STORY;
     for (int backs = 0; Wait(CLOSING_TIME), !IsOnFarm() || IsInStory() || FrontScreen();) {
@@ -96,6 +100,10 @@ void Monkey::ReturnToFarm() {
             throw std::runtime_error("stuck in " + (IsOnFarm() ? Name(Manager::events->state) : "loading"));
         }
     }
+}
+
+void Monkey::Look() {
+    if (game_.IsRunning() && !game_.host().options().blank_captures) game_.host().Draw();
 }
 
 // The finger
@@ -165,6 +173,12 @@ void Monkey::Back() {
     game_.IsPointerDown() && chance_.OneIn(2) ? LetGo() : game_.Frame();
 }
 
+/// Builds and stays come to their ends while this screen is open.
+void Monkey::Linger() {
+    ShiftClock(chance_.Span(5, 600));
+    Wait(chance_.Span(1, 30));
+}
+
 // The phone
 
 void Monkey::LongFrame() {
@@ -189,8 +203,10 @@ void Monkey::Pause() {
     game_.Resume();
 }
 
-void Monkey::MoveClock() {
-    const double seconds = chance_.Span(1, 400 * DAY) * (chance_.OneIn(2) ? 1 : -1);
+void Monkey::MoveClock() { ShiftClock(chance_.Span(1, 400 * DAY) * (chance_.OneIn(2) ? 1 : -1)); }
+
+void Monkey::ShiftClock(double seconds) {
+    if (seconds == 0) return;
     Note(fmt::format("clock {:.1f}", seconds));
     game_.host().ShiftClock(seconds);
     clock_behind_ = std::max(0.0, clock_behind_ - seconds);
@@ -222,6 +238,7 @@ void Monkey::Crash() {
 
 void Monkey::Launch() {
     Note("start");
+    clock_behind_ = 0;
     game_.Start();
 }
 

@@ -39,6 +39,8 @@ private:
     void LetGo();
     void Launch();
     void StayAway();
+    void ShiftClock(double seconds);
+    void Look();
     void Act(const Mood& mood);
 
     void Tap();
@@ -47,6 +49,7 @@ private:
     void Slide();
     void Drag();
     void Back();
+    void Linger();
     void LongFrame();
     void Pause();
     void MoveClock();
@@ -61,7 +64,7 @@ private:
     Eyes::Target last_press_{};
     int faults_before_;
     double seconds_away_ = 0;
-    double clock_behind_ = 0;  ///< How far the clock is from the latest time that it has shown.
+    double clock_behind_ = 0;  ///< How far the clock is from the latest time of this launch.
 };
 
 }  // namespace bm

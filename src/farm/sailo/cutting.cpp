@@ -69,7 +69,9 @@ void Sailo::OccurExp(const Grass& grass) {
 
 void Sailo::Growing() {
     const auto grown = std::erase_if(grow_list, [this](const Grass* grass) {
-        if (grass->time + GROW_INTERVAL >= Clock::Now()) return false;
+        // A negative age means that the clock was set back, and the wait could be any length.
+        const Ticks age = Clock::Now() - grass->time;
+        if (age >= 0 && age <= GROW_INTERVAL) return false;
         sailo_data->GrassGrow(grass->area, grass->id);
         if (open) open->ShowGrowing(*grass);
         return true;
