@@ -125,10 +125,14 @@ const Screen SCREENS[] = {
     {"the board", {"UI/sugoroku/icon"}, false},
 };
 
-double WorstFrame(Farm& farm, const Screen& screen, int frames_after_tap) {
-    double worst = 0;
+Cost WorstFrame(Farm& farm, const Screen& screen, int frames_after_tap) {
+    Cost worst{};
     const auto draw = [&](auto&& frame) {
-        worst = std::max(worst, CostOf([&] { frame(), farm.Show(); }).wall);
+        const Cost cost = CostOf([&] {
+            frame();
+            farm.Show();
+        });
+        worst = {std::max(worst.wall, cost.wall), std::max(worst.thread, cost.thread)};
     };
     for (const std::string_view path : screen.taps) {
         farm.Until(SETTLING_SECONDS, [&] { return farm.IsTappable(path); });
@@ -156,9 +160,11 @@ void MeasureOpenings(const Trial& trial) {
         // A farm each, so that none finds its pictures on the GPU already.
         Farm farm(trial.Save(), {.size = trial.size});
         Settle(farm);
-        const double worst = WorstFrame(farm, screen, trial.quick ? 2 : 90);
-        Print({fmt::format("worst frame as {} opens", screen.name), "ms", worst, Floor(farm).wall,
+        const Cost worst = WorstFrame(farm, screen, trial.quick ? 2 : 90);
+        const Cost floor = Floor(farm);
+        Print({fmt::format("worst frame as {} opens", screen.name), "ms", worst.wall, floor.wall,
                OPENING_FRAME_MS, 1});
+        Print({"  of which on the game's thread", "ms", worst.thread, floor.thread, {}, 1});
     }
 }
 

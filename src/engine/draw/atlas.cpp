@@ -10,7 +10,7 @@ namespace {
 
 constexpr int SMALLEST_SIDE = 2048, LARGEST_SIDE = 4096, SIDE_STEP = 1024;
 /// The shared texture holds at least this many windows' worth of pixels, if it can.
-constexpr float WINDOWS_HELD = 4;
+constexpr float WINDOWS_HELD = 6;
 /// A picture that would take more than this part of it gets its own.
 constexpr int LARGEST_SHARE = 16;
 /// Shelves come in multiples of this height, so that pictures of about one size stand together.
@@ -25,7 +25,8 @@ platform::Size PaddedSize(const Image& image) { return {image.width + 2, image.h
 }  // namespace
 
 void Atlas::BeginFrame(Vec2 window_size) {
-    const float wanted = std::sqrt(window_size.x * window_size.y * WINDOWS_HELD);
+    const float wanted =
+        std::max<float>(std::sqrt(window_size.x * window_size.y * WINDOWS_HELD), needed_side_);
     const int side = std::clamp(int(std::ceil(wanted / SIDE_STEP)) * SIDE_STEP, SMALLEST_SIDE, LARGEST_SIDE);
     if (side != side_) {
         side_ = side;
@@ -50,7 +51,11 @@ const Atlas::Region& Atlas::Add(Key key, const Image& image, Vec2 pen) {
     const platform::Size padded = PaddedSize(image);
     const bool is_large = std::max(padded.width, padded.height) > side_ / 2 ||
                           padded.width * padded.height > side_ * side_ / LARGEST_SHARE;
-    if (!is_large && !ShelfFor(padded)) EmptyShared();
+    if (!is_large && !ShelfFor(padded)) {
+        // Full again at once: it does not hold one frame's pictures, and every frame would decode them all.
+        if (frame_ - emptied_in_frame_ <= 1) needed_side_ = side_ + SIDE_STEP;
+        EmptyShared();
+    }
 
     Entry& entry = entries_[key];
     if (is_large) {
@@ -68,6 +73,7 @@ void Atlas::EmptyShared() {
     batch_.Flush();
     std::erase_if(entries_, [](const auto& keyed) { return !keyed.second.own_texture; });
     shelves_.clear();
+    emptied_in_frame_ = frame_;
     Image white(4, 4);
     std::ranges::fill(white.pixels, Pixel{255, 255, 255, 255});
     white_ = AddShared(white);
@@ -92,10 +98,12 @@ Atlas::Region Atlas::AddShared(const Image& image) {
     return Put(image, shared_, Vec2(side_), left, shelf.top);
 }
 
-Atlas::Region Atlas::Put(const Image& image, const platform::Texture& texture, Vec2 texture_size, int left, int top) {
+Atlas::Region Atlas::Put(const Image& image, const platform::Texture& texture, Vec2 texture_size, int left,
+                         int top) {
     const auto [width, height] = PaddedSize(image);
     for (int row = 0; row < height; row += BAND_HEIGHT) {
-        gpu_.Upload(texture, left, top + row, image.Cropped(-1, row - 1, width, std::min(BAND_HEIGHT, height - row)));
+        gpu_.Upload(texture, left, top + row,
+                    image.Cropped(-1, row - 1, width, std::min(BAND_HEIGHT, height - row)));
     }
     const Vec2 texel = 1.0f / texture_size;
     const Vec2 corner(left + 1, top + 1);

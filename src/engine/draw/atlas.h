@@ -25,8 +25,8 @@ public:
     /// What waits in the batch is drawn before the shared texture is emptied.
     Atlas(platform::Gpu& gpu, Batch& batch) : gpu_(gpu), batch_(batch) {}
 
-    /// Suits the shared texture to the window, and lets go of large pictures that have long been out of
-    /// sight.
+    /// Suits the shared texture to the window and to what a frame needs, and lets go of large pictures that
+    /// have long been out of sight.
     void BeginFrame(Vec2 window_size);
 
     const Region* Find(Key key);
@@ -54,6 +54,8 @@ private:
     Batch& batch_;
     platform::Texture shared_;
     int side_ = 0;
+    int needed_side_ = 0;
+    int emptied_in_frame_ = 0;
     std::vector<Shelf> shelves_;
     std::unordered_map<Key, Entry> entries_;
     Region white_{};

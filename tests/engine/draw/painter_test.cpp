@@ -153,5 +153,25 @@ TEST_F(Painting, TheAtlasOverflowingInMidFrameSpoilsNothing) {
     }
 }
 
+TEST_F(Painting, TheAtlasGrowsUntilItHoldsAWholeFrame) {
+    // More than the smallest atlas holds, even allowing for sprites that share their pixels.
+    int pixels_left = 7'000'000;
+    for (const Sprite& sprite : BakedAssets().sprites().All()) {
+        if (!sprite.name.starts_with("farm/animals/") || pixels_left < 0) continue;
+        pixels_left -= sprite.bitmaps.back().width * sprite.bitmaps.back().height;
+        auto& animal = root.AddChild("animal").Add<SpriteRenderer>();
+        animal.sprite = &sprite;
+        animal.object().scale = {6, 6};
+    }
+    Paint();
+    ASSERT_GT(gpu.DrawCalls(), 1) << "it never overflowed";
+    Paint();
+    Paint();
+    const int uploads = gpu.Uploads();
+    Paint();
+    EXPECT_EQ(gpu.Uploads(), uploads);
+    EXPECT_EQ(gpu.DrawCalls(), 1);
+}
+
 }  // namespace
 }  // namespace bm
