@@ -16,6 +16,10 @@ protected:
     void Start(const std::string& save) {
         Play("include saves/after_tutorial.save\nset LEVEL 25\nset HOTEL_LEVEL 4\n" + save + "\nstart");
     }
+    static void AssignWorker() {
+        Data::Current().worker_data.SetWorkerPlace(0, WorkPlace::HOTEL);
+        Manager::instance->hotel->AssignWorker(WorkerType::WORKER_1);
+    }
     static const HotelData::Room& Room(int id) { return Data::Current().hotel_data.rooms.at(id); }
 };
 
@@ -45,8 +49,7 @@ TEST_F(HotelTest, ACheckInThatRaisesTheGuestsLevelIsWorthDouble) {
 
 TEST_F(HotelTest, NobodyRingsOrIsLetInDuringAStoryScene) {
     Start("");
-    Data::Current().worker_data.SetWorkerPlace(0, WorkPlace::HOTEL);
-    Manager::instance->hotel->AssignWorker(WorkerType::WORKER_1);
+    AssignWorker();
     Manager::events->state = StoryState::OPENING;
     Play("until 11 shown **/hotel_customer*\nuntil 22 gone **/hotel_customer*\nexpect not heard BELL");
     EXPECT_TRUE(Room(0).IsFree());
@@ -55,8 +58,7 @@ TEST_F(HotelTest, NobodyRingsOrIsLetInDuringAStoryScene) {
 TEST_F(HotelTest, AWorkerAnswersTheFirstRingAfterAGuestWasIgnored) {
     Start("");
     Play("until 15 heard BELL\nuntil 20 gone **/hotel_customer*\nevents");
-    Data::Current().worker_data.SetWorkerPlace(0, WorkPlace::HOTEL);
-    Manager::instance->hotel->AssignWorker(WorkerType::WORKER_1);
+    AssignWorker();
     Play("until 64 HOTEL_CUSTOMER_TYPE_0 >= 0\nexpect not heard BELL");
 }
 
