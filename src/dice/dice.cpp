@@ -17,17 +17,25 @@ glm::quat RandomRotation() {
     return glm::quat(Vec3{angle(), angle(), angle()});
 }
 
+void CreateDiceCamera() {
+    if (!camera) camera = Instantiate("Prefab/DiceCamera");
+}
+
+void Roll(RigidCube& body, Vec3 from) {
+    body.Place({from, RandomRotation()});
+    body.AddTorque(SPIN);
+    body.AddImpulse(PUSH);
+}
+
 }  // namespace
 
 Die& Throw(Die::Report pre_callback, Die::Report callback) {
-    if (!camera) camera = Instantiate("Prefab/DiceCamera");
+    CreateDiceCamera();
     Clear();
     Die& die = Instantiate("Prefab/dice", *camera).Get<Die>();
     die.pre_callback = std::move(pre_callback);
     die.callback = std::move(callback);
-    die.body().Place({camera->Child("throw_point").position, RandomRotation()});
-    die.body().AddTorque(SPIN);
-    die.body().AddImpulse(PUSH);
+    Roll(die.body(), camera->Child("throw_point").position);
     roll_dice = die;
     return die;
 }

@@ -54,6 +54,7 @@ private:
     void SetMap();
     void SetNormalMass();
     void SetFarmMass(int prev);
+    void SetGoalBalloon(const Mass& mass);
     void RemoveFarmMass(int prev);
     void SetBagMass(Mass::eType type, int prev);
     Ref<Common::Bag>& BagOf(Mass::eType type);

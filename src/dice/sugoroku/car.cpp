@@ -7,6 +7,14 @@
 #include "engine/draw/renderer.h"
 
 namespace bm {
+namespace {
+
+/// The point beside the car from which a straight drive leads to `to`.
+Vec2 StartCarPosition(BoardDirection dir, Vec2 car, Vec2 to) {
+    return DiceBoard::IsSideways(dir) ? Vec2{car.x, to.y} : Vec2{to.x, car.y};
+}
+
+}  // namespace
 
 void SugorokuCar::Create(Object& parent, Vec2 point, BoardDirection dir) {
     root = Instantiate("Prefab/sugoroku_car", parent);
@@ -22,11 +30,11 @@ void SugorokuCar::SetDir(BoardDirection dir) {
 }
 
 void SugorokuCar::Move(BoardDirection dir, Vec2 point, Callback finish) {
-    const bool sideways = DiceBoard::IsSideways(dir);
     SetDir(dir);
-    root->SetPosition(sideways ? Vec2{root->position.x, point.y} : Vec2{point.x, root->position.y});
+    root->SetPosition(StartCarPosition(dir, root->position, point));
+    const float seconds = DiceBoard::IsSideways(dir) ? 1.0f : 0.8f;
     sequence.Kill();
-    sequence = Sequence(root).Append(MoveLocal(root, point, sideways ? 1.0f : 0.8f).Linear()).Call(finish);
+    sequence = Sequence(root).Append(MoveLocal(root, point, seconds).Linear()).Call(finish);
 }
 
 void SugorokuCar::ShowReminder(int count) {

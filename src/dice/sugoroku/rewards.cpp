@@ -11,6 +11,9 @@
 namespace bm {
 namespace {
 
+/// Seconds from the landing until a bag turns up elsewhere.
+constexpr float BAG_MOVE_DELAY = 2;
+
 /// Such a square moves elsewhere once it has paid.
 bool IsSpecial(SquareType type) { return type != SquareType::NORMAL && type != SquareType::HOME; }
 
@@ -56,7 +59,7 @@ void SugorokuManager::DoMassEvent() {
     reward.Settle();
     if (type == SquareType::HOME) Manager::sound->PlaySe(Sound::eSe::GET);
     if (!IsSpecial(type)) return EndTurn();
-    mass_sequence = After(this, 2, [this, type] {
+    mass_sequence = After(this, BAG_MOVE_DELAY, [this, type] {
         SetBagMass(type, sugoroku_data->current);
         EndTurn();
     });

@@ -65,6 +65,10 @@ void SugorokuManager::SetFarmMass(int prev) {
     Mass& mass = masses.at(data.farm_mass);
     mass.Become(SquareType::FARM);
     if (prev != NO_SQUARE) Smoke(mass.object().WorldPosition() + SMOKE_OFFSET);
+    SetGoalBalloon(mass);
+}
+
+void SugorokuManager::SetGoalBalloon(const Mass& mass) {
     balloon = Instantiate("prefab/sugoroku_goal", mass.object());
 }
 

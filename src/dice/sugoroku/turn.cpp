@@ -19,9 +19,10 @@ void SugorokuManager::SetBusy(bool on) {
     touch->SetEnabled(!on);
 }
 
+/// A throw that was cut short before any reading is decided by lot.
 void SugorokuManager::ResumeTurn() {
-    const bool interrupted = sugoroku_data->dice_value == SugorokuData::ROLLING;
-    interrupted ? FinishedThrow(Random::Range(1, Die::SIDES + 1)) : ShowStepsLeft();
+    if (sugoroku_data->dice_value != SugorokuData::ROLLING) return ShowStepsLeft();
+    FinishedThrow(Random::Range(1, Die::SIDES + 1));
 }
 
 void SugorokuManager::ThrowDie() {
