@@ -16,7 +16,8 @@ namespace {
 constexpr int WORK_MAX = 2;
 /// Where the builder stands, from the building.
 constexpr std::array<Vec2, WORK_MAX> const_pos{{{-0.265f, -0.036f}, {0.24f, -0.036f}}};
-constexpr int BAR_ORDER = 300;
+constexpr Vec2 BAR_POS{0, 0.3f};
+constexpr Vec2 COUNTDOWN_POS{0, 0.0855f};  ///< From the bar.
 
 }  // namespace
 
@@ -51,8 +52,8 @@ Expansion::Site WithBuilder(Object& building, Expansion::Site site) {
 
 void ShowBarOutside(Expansion& expansion, Object& building) {
     if (!expansion.IsUnderWay()) return;
-    expansion.ShowBar(building, GetOrderInLayer(building) + BAR_ORDER, {0, 0.3f})
-        .SetTextVisibility(true, {0, 0.0855f}, expansion.CountdownColor());
+    expansion.ShowBar(building, GetOrderInLayer(building), BAR_POS)
+        .SetTextVisibility(true, COUNTDOWN_POS, expansion.CountdownColor());
 }
 
 Object& OpenInterior(std::string_view prefab, Object& building, Callback close) {

@@ -88,6 +88,7 @@ private:
     void RemoveTimer();
     void FixSiloSpeedUp();
     void SetSpeedUpVideo();
+    void PlayVideoCompletedSpeedUp();
     void RemoveSpeedUpBox() { present_speed_up.Clear(); }
 
     SailoData* sailo_data = nullptr;

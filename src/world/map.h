@@ -41,6 +41,8 @@ public:
     void Init();
     void Update(float frame_time) override;
     void UpdateFacilityFlower();
+    /// In any plot's pen.
+    bool IsThereAnimal() const;
 
     // Turns. Adding a character twice and removing an absent one are ignored.
     void AddTurnCharactor(Character& character);

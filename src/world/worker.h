@@ -51,6 +51,7 @@ private:
     // walking.cpp
     void CheckCoinBag();
     void ChooseGait();
+    static int GetRandomMotion();
     void TakeUpTools();
     void SetWorkItem(FigureItem item1, FigureItem item2);
     void PlayTurnAnimation() override { PlayFigureMotion(motion_no); }

@@ -32,6 +32,7 @@ private:
     static WorkerData& Saved();
     /// The slots of the loaded farm.
     static int WorkerAll();
+    void SetWorker();
     void SetSign();
     void TouchBlackBg();
     void TouchWorker(int slot);

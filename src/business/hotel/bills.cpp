@@ -2,7 +2,6 @@
 
 #include "business/hotel/hotel_room.h"
 #include "business/hotel_manager.h"
-#include "core/convert.h"
 #include "core/price.h"
 #include "core/utils.h"
 #include "engine/anim/animation.h"
@@ -36,9 +35,7 @@ bool HotelManager::HasUnpaidRoom() const {
 
 // The worker
 
-int HotelManager::HotelWorker::Level() const {
-    return Data::Current().worker_data.worker_level.at(Convert::WorkerTypeToIndex[type]);
-}
+int HotelManager::HotelWorker::Level() const { return Data::Current().worker_data.LevelOf(type); }
 
 void HotelManager::AssignWorker(WorkerType type) {
     worker.regist = true;

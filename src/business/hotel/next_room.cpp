@@ -8,7 +8,6 @@
 namespace bm {
 namespace {
 
-constexpr int BAR_ORDER = 300;
 constexpr Vec2 PROGRESS_POS{0, 0.17f};
 constexpr Vec2 COUNTDOWN_POS{0, 0.0855f};  ///< From the bar.
 constexpr Vec2 PROMPT_POS{-0.08f, -0.48f};
@@ -36,7 +35,7 @@ void HotelManager::ShowNextRoom() {
     if (!expansion.IsUnderWay()) return room.SetLockIcon(hotel_data->level, [this] { LockIconUp(); });
     room.RemoveIcon();
     expansion.ShowIcon(room.root());
-    expansion.ShowBar(room.root(), room.GetOrderInLayer() + BAR_ORDER, PROGRESS_POS)
+    expansion.ShowBar(room.root(), room.GetOrderInLayer(), PROGRESS_POS)
         .SetTextVisibility(true, COUNTDOWN_POS, expansion.CountdownColor());
     expansion.OfferVideo(*hotel_inner, PRESENT_POS);
 }

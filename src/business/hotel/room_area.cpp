@@ -6,11 +6,10 @@
 #include "engine/draw/renderer.h"
 #include "engine/scene/object.h"
 #include "presentation/common/bag.h"
-#include "presentation/common/icons.h"
+#include "presentation/common/expansion.h"
 #include "presentation/common/notices.h"
 #include "presentation/progress.h"
 #include "presentation/sprite_manager.h"
-#include "presentation/touch/touch_event.h"
 #include "world/figure/parts_controller.h"
 
 namespace bm {
@@ -22,7 +21,6 @@ constexpr Vec2 STAY_PROGRESS_POS{0, -0.101f};
 constexpr Vec2 COUNTDOWN_POS{0, -0.161f};  ///< From the bar.
 constexpr int BAR_ORDER = 100;
 constexpr int BAG_RAISE = 9500;  ///< From where a small bag draws on the farm to above the rooms.
-constexpr int LOCK_ORDER = 22000;
 
 }  // namespace
 
@@ -73,9 +71,7 @@ void RoomArea::CollectBill() {
 
 void RoomArea::SetLockIcon(int id, Callback call) {
     RemoveIcon();
-    work_icon_ = Common::CreateLockIcon(*root_, Data::Current().level, Price::OpenRoomLevel(id), call,
-                                        LOCK_ORDER, true, true)
-                     .object();
+    work_icon_ = Expansion::CreateLock(*root_, Price::OpenRoomLevel(id), call);
     work_icon_->position.y -= 0.06f;
 }
 

@@ -2,14 +2,13 @@
 
 #include "business/roadside.h"
 #include "business/store_manager.h"
-#include "core/manager.h"
 #include "core/utils.h"
 #include "engine/anim/animation.h"
 
 namespace bm {
 
 void StoreManager::Init() {
-    store_data = &Manager::instance->data.store_data;
+    store_data = &Data::Current().store_data;
     SetStore(store_data->level, true);
     InitExpansion();
     ResumeSales();

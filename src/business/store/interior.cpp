@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
-#include "engine/scene/object.h"
 #include "business/roadside.h"
 #include "business/store_manager.h"
 #include "engine/draw/renderer.h"
+#include "engine/scene/object.h"
 #include "presentation/sprite_manager.h"
 
 namespace bm {

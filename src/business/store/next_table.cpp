@@ -10,7 +10,6 @@
 namespace bm {
 namespace {
 
-constexpr int BAR_ORDER = 300;
 constexpr int COUNTDOWN_ORDER = 25000;
 constexpr Vec2 PROGRESS_POS{0, 0.17f};
 constexpr Vec2 COUNTDOWN_POS{0, -0.217f};  ///< From the bar.
@@ -38,13 +37,10 @@ void StoreManager::InitExpansion() {
 /// Its lock, or its building site.
 void StoreManager::ShowNextTable() {
     TableArea& table = table_area.at(store_data->level);
-    if (!expansion.IsUnderWay()) {
-        table.SetLockIcon(store_data->level, [this] { LockIconUp(); });
-        return;
-    }
+    if (!expansion.IsUnderWay()) return table.SetLockIcon(store_data->level, [this] { LockIconUp(); });
     table.RemoveIcon();
     expansion.ShowIcon(table.root());
-    expansion.ShowBar(table.root(), table.GetOrderInLayer() + BAR_ORDER, PROGRESS_POS)
+    expansion.ShowBar(table.root(), table.GetOrderInLayer(), PROGRESS_POS)
         .SetTextVisibility(true, COUNTDOWN_POS, Common::TextWhiteTranslucentColor, COUNTDOWN_ORDER);
     expansion.OfferVideo(*store_inner, {-0.3f, table.root().position.y, -30});
 }

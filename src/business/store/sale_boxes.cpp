@@ -8,7 +8,6 @@ namespace {
 
 constexpr Vec3 PRESENT_POS_INNER{-1.74f, -0.47f, -30};
 constexpr Vec3 PRESENT_POS_EXTERIOR{-0.275f, 0.184f, -30};
-constexpr int BOX_ORDER = 22000;
 constexpr int ITEMS_PER_TABLE = 48;
 constexpr char LOG_STEM[] = "Store : PlayVideoSales";
 
@@ -18,7 +17,8 @@ constexpr char LOG_STEM[] = "Store : PlayVideoSales";
 void StoreManager::SetSalesVideo() {
     if (CountItems() < store_data->level * ITEMS_PER_TABLE / 5) return;
     const auto make_box = [this](Callback ok, Callback cancel) -> Ref<Object> {
-        return Common::CreatePresentStoreBox(*store_exterior, PRESENT_POS_INNER, BOX_ORDER, ok, cancel);
+        return Common::CreatePresentStoreBox(*store_exterior, PRESENT_POS_INNER, Common::INTERIOR_BOX_ORDER,
+                                             ok, cancel);
     };
     present_video.Offer(VideoOffer::SALE_INSIDE, LOG_STEM, make_box, [this] { DoSpotSale(); });
 }
@@ -26,7 +26,8 @@ void StoreManager::SetSalesVideo() {
 void StoreManager::SetSalesVideoExterior() {
     const auto make_box = [this](Callback ok, Callback cancel) -> Ref<Object> {
         if (Common::TicketPrompt::instance || run_custmer_buy != NO_RUSH_YET) return nullptr;
-        return Common::CreatePresentStoreBox(*store_exterior, PRESENT_POS_EXTERIOR, BOX_ORDER, ok, cancel);
+        return Common::CreatePresentStoreBox(*store_exterior, PRESENT_POS_EXTERIOR,
+                                             Common::INTERIOR_BOX_ORDER, ok, cancel);
     };
     present_video_exterior.Offer(VideoOffer::SALE_OUTSIDE, LOG_STEM, make_box,
                                  [this] { SetSaleAdComplete(); });

@@ -4,21 +4,19 @@
 
 #include <fmt/format.h>
 
-#include "core/manager.h"
+#include "core/data/data.h"
 #include "core/price.h"
 #include "core/utils.h"
 #include "engine/anim/animation.h"
 #include "engine/draw/renderer.h"
-#include "presentation/common/icons.h"
+#include "presentation/common/expansion.h"
 #include "presentation/sprite_manager.h"
-#include "presentation/touch/touch_event.h"
 
 namespace bm {
 namespace {
 
 constexpr std::string_view ANIM_NAME = "store_basket_show";
 constexpr float BASKET_PITCH = 0.3f;
-constexpr int LOCK_ORDER = 22000;
 constexpr Color CLOSED_TINT{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
@@ -71,14 +69,16 @@ void TableArea::ShowBasket(const Basket& basket, bool immediate) {
 }
 
 SpriteRenderer& TableArea::SetItemSprite(const Basket& basket, int slot) {
-    Object& view = *baskets_.at(basket.id);
-    const bool in_use = basket.type != Harvest::NONE;
-    view.Get<Renderer>("max").enabled = in_use && basket.item_count == basket.GetItemMax();
-
-    auto& item = view.Get<SpriteRenderer>(fmt::format("item_{}", slot + 1));
-    item.enabled = in_use && basket.items.at(slot).value != Basket::Item::EMPTY;
+    SetMax(basket);
+    auto& item = baskets_.at(basket.id)->Get<SpriteRenderer>(fmt::format("item_{}", slot + 1));
+    item.enabled = basket.type != Harvest::NONE && basket.items.at(slot).value != Basket::Item::EMPTY;
     if (item.enabled) item.sprite = ProductSprite(basket, slot);
     return item;
+}
+
+void TableArea::SetMax(const Basket& basket) {
+    const bool full = basket.type != Harvest::NONE && basket.item_count == basket.GetItemMax();
+    baskets_.at(basket.id)->Get<Renderer>("max").enabled = full;
 }
 
 void TableArea::MarkIfSoldOut(const StoreData::Table& table) {
@@ -92,9 +92,7 @@ void TableArea::SetSoldoutIcon() {
 
 void TableArea::SetLockIcon(int id, Callback call) {
     RemoveIcon();
-    work_icon_ = Common::CreateLockIcon(*root_, Manager::instance->data.level, Price::OpenTableLevel(id),
-                                        call, LOCK_ORDER, true, true)
-                     .object();
+    work_icon_ = Expansion::CreateLock(*root_, Price::OpenTableLevel(id), call);
     work_icon_->position.y -= 0.02f;
 }
 

@@ -41,6 +41,7 @@ public:
 private:
     void ShowBasket(const Basket& basket, bool immediate);
     SpriteRenderer& SetItemSprite(const Basket& basket, int slot);
+    void SetMax(const Basket& basket);
     void MarkIfSoldOut(const StoreData::Table& table);
     void SetSoldoutIcon();
 

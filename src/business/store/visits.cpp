@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "business/roadside.h"
@@ -7,7 +5,6 @@
 #include "business/store_manager.h"
 #include "core/manager.h"
 #include "core/utils.h"
-#include "farm/facility.h"
 #include "story/event.h"
 #include "world/map.h"
 
@@ -21,13 +18,10 @@ constexpr int RUSH_SHOPPERS = 10;
 constexpr int OIL_BASE = 4;
 constexpr int OIL_COUNT_MAX = 4;
 
-bool IsThereAnimals() {
-    return std::ranges::any_of(Manager::instance->map->facility_list,
-                               [](const Ref<Facility>& plot) { return plot->AnimalCount() > 0; });
-}
+bool IsThereAnimals() { return Manager::instance->map->IsThereAnimal(); }
 
 void Reserve(int items) {
-    Data& data = Manager::instance->data;
+    Data& data = Data::Current();
     data.reservation_sale_harvest = items;
     data.SetSumSaleValue();
 }
@@ -56,7 +50,7 @@ void StoreManager::Visit() {
 
     const Ticks interval = VisitInterval();
     const std::int64_t missed = (now - store_data->next_customer_time) / interval;
-    const int reserved = Manager::instance->data.reservation_sale_harvest;
+    const int reserved = Data::Current().reservation_sale_harvest;
     const StoryState story = Manager::events->state;
     const bool open_to_shoppers = story == StoryState::NONE || story == StoryState::TUTORIAL_STORE;
 

@@ -1,5 +1,6 @@
 #include "core/data/worker_data.h"
 
+#include "core/convert.h"
 #include "core/data/data.h"
 #include "core/data/saved.h"
 
@@ -33,6 +34,8 @@ void WorkerData::Init() {
 bool WorkerData::IsExist() const {
     return std::ranges::any_of(worker_level, [](int level) { return level > 0; });
 }
+
+int WorkerData::LevelOf(WorkerType type) const { return worker_level.at(Convert::WorkerTypeToIndex[type]); }
 
 void WorkerData::SetWorkerLvUP(int slot) {
     saved::Set(worker_level.at(slot), key::WORKER_LEVEL(slot), worker_level.at(slot) + 1);

@@ -31,6 +31,8 @@ struct WorkerData {
     void Init();
     /// Whether anyone is hired.
     bool IsExist() const;
+    /// The stars of one of this farm's workers.
+    int LevelOf(WorkerType type) const;
     void SetWorkerLvUP(int slot);
     void SetWorkerPlace(int slot, WorkPlace place);
     void SetWorkerRelease(int slot, int count);

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/convert.h"
 #include "core/manager.h"
 #include "core/price.h"
 #include "farm/sailo.h"
@@ -37,7 +36,7 @@ void Sailo::Cut(const Grass& grass) {
 /// A worker looks after one area for each of his stars.
 void Sailo::StartAutoCut() {
     if (worker == WorkerType::NONE) return;
-    const int stars = Data::Current().worker_data.worker_level.at(Convert::WorkerTypeToIndex[worker]);
+    const int stars = Data::Current().worker_data.LevelOf(worker);
     for (int area = 0; area < std::min(sailo_data->level, stars); ++area) {
         int cut = 0;
         for (const Grass& grass : sailo_data->areas.at(area).grasses) {

@@ -35,9 +35,7 @@ const std::vector<Ref<Facility>>& Plots() { return Manager::instance->map->facil
 
 }  // namespace
 
-bool Sailo::IsThereAnimal() {
-    return std::ranges::any_of(Plots(), [](Ref<Facility> plot) { return plot->AnimalCount() > 0; });
-}
+bool Sailo::IsThereAnimal() { return Manager::instance->map->IsThereAnimal(); }
 
 bool Sailo::IsHungry() {
     for (const Ref<Facility>& plot : Plots()) {

@@ -1,10 +1,9 @@
 #include <fmt/format.h>
 
-#include "core/manager.h"
+#include "core/data/data.h"
 #include "core/price.h"
 #include "core/utils.h"
 #include "farm/sailo.h"
-#include "presentation/common/icons.h"
 #include "presentation/common/notices.h"
 #include "presentation/effect.h"
 #include "presentation/progress.h"
@@ -13,8 +12,6 @@
 namespace bm {
 namespace {
 
-constexpr int LOCK_ORDER = 22000;
-constexpr int BAR_ORDER = 300;
 constexpr int CONFETTI_ORDER = 5000;
 constexpr Vec2 BAR_POS{0, 0.2f};
 constexpr Vec2 COUNTDOWN_POS{0, -0.204f};
@@ -48,16 +45,14 @@ bool Sailo::ShowNextArea() {
     Object& root = open->AreaRoot(area);
     Utils::Log(root.name);
     expansion.ShowIcon(root).object().SetPosition(CONSTRUCT_ICON_POS);
-    expansion.ShowBar(root, open->FrontOrder(area) + BAR_ORDER, BAR_POS)
+    expansion.ShowBar(root, open->FrontOrder(area), BAR_POS)
         .SetTextVisibility(true, COUNTDOWN_POS, Common::TextWhiteTranslucentColor);
     return expansion.OfferVideo(open->root(), SailoOpen::BOX_POS);
 }
 
 void Sailo::SetLockIcon(int area) {
-    const Callback ask = [this] { LockIconUp(); };
-    lock_icon = Common::CreateLockIcon(open->AreaRoot(area), Data::Current().level,
-                                       Price::OpenSailoLevel(area), ask, LOCK_ORDER, true, true)
-                    .object();
+    lock_icon =
+        Expansion::CreateLock(open->AreaRoot(area), Price::OpenSailoLevel(area), [this] { LockIconUp(); });
 }
 
 void Sailo::LockIconUp() {

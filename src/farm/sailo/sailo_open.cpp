@@ -70,6 +70,10 @@ void SailoOpen::SetProgress(int stock, int max) {
     prev_stock_ = stock;
     prev_max_ = max;
     Utils::Play(root_->Get<Animation>("knob/progress"), PROGRESS_ANIM, 0, static_cast<float>(stock) / max);
+    SetStockText(stock, max);
+}
+
+void SailoOpen::SetStockText(int stock, int max) {
     root_->Get<CustomText>("knob/stock_text").SetText(fmt::format("{}/{}", stock, max));
 }
 

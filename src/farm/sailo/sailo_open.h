@@ -56,6 +56,8 @@ public:
     void ShowCut(const Grass& grass);
 
 private:
+    void SetStockText(int stock, int max);
+
     Ref<Object> root_;
     Ref<Animation> icon_;
     Ref<Object> animals_;

@@ -13,11 +13,13 @@ namespace {
 constexpr KindArray<MainType, std::string_view> tANIM_PREFIX{{"silo_boy", "silo_girl"}};
 constexpr float FADE_TIME = 0.15f;
 
+std::string_view Prefix() { return tANIM_PREFIX[Data::Current().main_type]; }
+
 }  // namespace
 
 void SiloBoy::Create(Object& icon) {
     Destroy(figure_);
-    figure_ = Utils::Load(Utils::FarmPrefab(tANIM_PREFIX[Data::Current().main_type]), icon);
+    figure_ = Utils::Load(Utils::FarmPrefab(Prefix()), icon);
     figure_->SetActive(false);
     default_oil_ = figure_->Get<Renderer>().order;
 }

@@ -18,7 +18,6 @@ public:
     void Create(Object& icon);
     /// A visit goes on under the new icon.
     void MoveTo(Object& icon, int order_in_layer);
-    Object& figure() const { return *figure_; }
     bool IsVisiting() const { return figure_->IsActiveSelf(); }
 
     /// Begins a visit: he appears and walks to the icon.

@@ -12,7 +12,6 @@ constexpr int SPEEDUP_TIME = 60;
 constexpr int SPEED_UP_INTERVAL_TIME = 10;
 constexpr Vec2 TIMER_POS_INSIDE{0.318f, 3.428f};
 constexpr Vec2 TIMER_POS_OUTSIDE{0.24f, 0.53f};
-constexpr int BOX_ORDER = 22000;
 
 }  // namespace
 
@@ -55,12 +54,16 @@ void Sailo::SetSpeedUpVideo() {
     if (movie_start_time != 0 && SecondsSince(movie_start_time) <= SPEED_UP_INTERVAL_TIME) return;
     const auto make_box = [this](Callback ok, Callback cancel) -> Ref<Object> {
         const bool seen = std::exchange(speed_up_box_appearance, true);
-        return Common::CreatePresentSpeedUpBox(open->root(), SailoOpen::BOX_POS, BOX_ORDER, ok, cancel, seen);
+        return Common::CreatePresentSpeedUpBox(open->root(), SailoOpen::BOX_POS, Common::INTERIOR_BOX_ORDER,
+                                               ok, cancel, seen);
     };
-    present_speed_up.Offer(VideoOffer::SILO_SPEED_UP, "Silo SpeedUp : PlayVideo", make_box, [this] {
-        movie_start_time = Clock::Now();
-        SetSiloSpeedUp();
-    });
+    present_speed_up.Offer(VideoOffer::SILO_SPEED_UP, "Silo SpeedUp : PlayVideo", make_box,
+                           [this] { PlayVideoCompletedSpeedUp(); });
+}
+
+void Sailo::PlayVideoCompletedSpeedUp() {
+    movie_start_time = Clock::Now();
+    SetSiloSpeedUp();
 }
 
 }  // namespace bm

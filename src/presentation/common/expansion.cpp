@@ -16,9 +16,15 @@ namespace bm {
 namespace {
 
 constexpr int SHORTEST_WAIT_WORTH_A_VIDEO = 180;
-constexpr int BOX_ORDER = 22000;
+constexpr int LOCK_ORDER = 22000;
+constexpr int BAR_RAISE = 300;
 
 }  // namespace
+
+Object& Expansion::CreateLock(Object& parent, int need_level, Callback tapped) {
+    return Common::CreateLockIcon(parent, Data::Current().level, need_level, tapped, LOCK_ORDER, true, true)
+        .object();
+}
 
 void Expansion::AskToBuy(int price, Object& parent, Vec2 pos, Callback bought) {
     if (prompt_ || IsUnderWay()) return;
@@ -36,12 +42,12 @@ void Expansion::AskToBuy(int price, Object& parent, Vec2 pos, Callback bought) {
                                        Owned(this, cancel));
 }
 
-Progress& Expansion::ShowBar(Object& parent, int order, Vec2 pos) {
+Progress& Expansion::ShowBar(Object& parent, int base_order, Vec2 pos) {
     if (!finished_ && !std::exchange(builder_called_, true)) site_.call_builder();
     Destroy(progress_);
     Progress& bar = Instantiate("Prefab/progress_1", parent).Get<Progress>();
     bar.Loop(site_.start(), UPDATE_TIME, Owned(this, [this] { Finish(); }));
-    bar.SetOrderInLayer(order);
+    bar.SetOrderInLayer(base_order + BAR_RAISE);
     bar.object().SetPosition(pos);
     bar.Show();
     progress_ = bar;
@@ -63,7 +69,7 @@ bool Expansion::OfferVideo(Object& interior, Vec3 pos) {
 
     const auto make_box = [room = Ref(&interior), pos](Callback ok, Callback cancel) -> Ref<Object> {
         if (!room) return {};
-        return Common::CreatePresentConstructBox(*room, pos, BOX_ORDER, ok, cancel);
+        return Common::CreatePresentConstructBox(*room, pos, Common::INTERIOR_BOX_ORDER, ok, cancel);
     };
     return video_.Offer(site_.video, site_.name + " : PlayVideo", make_box, [this] { FinishByVideo(); });
 }

@@ -49,11 +49,13 @@ public:
     bool IsFinished() const { return finished_; }
     Color CountdownColor() const { return site_.countdown_color; }
 
+    /// The large padlock on the site. From `need_level` on, a tap runs `tapped`.
+    static Object& CreateLock(Object& parent, int need_level, Callback tapped);
     /// Opens the coin prompt. Its OK pays, starts the build and runs `bought`.
     void AskToBuy(int price, Object& parent, Vec2 pos, Callback bought);
 
-    /// Replaces the last bar, raised by `order`. The caller switches its text on.
-    Progress& ShowBar(Object& parent, int order, Vec2 pos);
+    /// Replaces the last bar, drawn well above `base_order`. The caller switches its text on.
+    Progress& ShowBar(Object& parent, int base_order, Vec2 pos);
     /// Replaces the last construct icon.
     TouchEvent& ShowIcon(Object& parent);
 

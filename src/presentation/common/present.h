@@ -10,6 +10,9 @@ class Object;
 // Things on the map that offer a reward video. `pos` is local to the parent.
 namespace Common {
 
+/// Puts a box above an open shop, hotel or silo.
+inline constexpr int INTERIOR_BOX_ORDER = 22000;
+
 // A box drops from the sky. A tap removes it and opens its prompt, which runs `ok` or `cancel` (may be
 // empty). `VideoOffer` decides when a box is there.
 Object& CreatePresentStoreBox(Object& parent, Vec3 pos, int base_order_in_layer, Callback ok,

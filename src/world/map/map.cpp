@@ -32,6 +32,10 @@ void Map::Update(float frame_time) {
     EggMonitor(frame_time);
 }
 
+bool Map::IsThereAnimal() const {
+    return std::ranges::any_of(facility_list, [](Ref<Facility> plot) { return plot->AnimalCount() > 0; });
+}
+
 void Map::UpdateFacilityFlower() {
     for (const Ref<Facility>& plot : facility_list) {
         if (Data::farm_type == FarmType::RESORT && plot->my_id == Facility::CENTER_ID) continue;

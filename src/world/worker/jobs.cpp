@@ -1,5 +1,4 @@
 #include "business/hotel_manager.h"
-#include "core/convert.h"
 #include "core/manager.h"
 #include "farm/facility.h"
 #include "farm/farm_animal.h"
@@ -15,9 +14,7 @@ constexpr float REFUSED_HARVEST_TIMER = 5.0f;
 
 }  // namespace
 
-int Worker::Level() const {
-    return Data::Current().worker_data.worker_level[Convert::WorkerTypeToIndex[type]];
-}
+int Worker::Level() const { return Data::Current().worker_data.LevelOf(type); }
 
 void Worker::Update(float frame_time) {
     if (plot) {

@@ -68,8 +68,10 @@ void Worker::ChooseGait() {
         return;
     }
     motion_play = (motion_play + 1) % TURNS_PER_GAIT;
-    if (motion_play == 0) motion_no = Random::OneIn(2) ? MOTION_FOLK : MOTION_CART;
+    if (motion_play == 0) motion_no = GetRandomMotion();
 }
+
+int Worker::GetRandomMotion() { return Random::OneIn(2) ? MOTION_FOLK : MOTION_CART; }
 
 void Worker::TakeUpTools() {
     using enum FigureItem;

@@ -36,7 +36,11 @@ void WorkerManager::OfferHire(int slot) {
     RemoveWorkerPrompt();
     offered_slot = slot;
     rows[slot].SetLifted(true);
-    slot < WorkerData::WORKER_MAX ? OfferForCoins(slot) : OfferForVideos(slot);
+    if (slot < WorkerData::WORKER_MAX) {
+        OfferForCoins(slot);
+    } else {
+        OfferForVideos(slot);
+    }
     worker_prompt->object().Get<SpriteRenderer>("dimmer").order = DIMMER_ORDER;
 }
 

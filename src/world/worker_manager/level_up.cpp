@@ -36,6 +36,10 @@ void ShowPrice(Object& prompt, int price) {
     prompt.Get<SpriteRenderer>("coin").sprite = SpriteManager::GetPromptCoinType(Data::farm_type);
     prompt.Child("text").position.x = SetTextPos.at(digits.size() - 1);
     prompt.Get<CustomText>("text").SetText(digits);
+}
+
+/// It stays tappable when it is greyed.
+void SetPromptOkButton(Object& prompt, int price) {
     if (Data::Current().coin < price) prompt.Get<SpriteRenderer>("ok_button/contents").color = TOO_DEAR;
 }
 
@@ -54,6 +58,7 @@ void WorkerManager::TouchLevelUp(int slot) {
 
     const int price = Price::LvUpWorkerPrice();
     ShowPrice(prompt, price);
+    SetPromptOkButton(prompt, price);
     prompt.Get<SpriteRenderer>("star_left").sprite = SpriteManager::GetWorkerPromptStar(level - 1);
     prompt.Get<SpriteRenderer>("star_right").sprite = SpriteManager::GetWorkerPromptStar(level);
     Common::BindButton(prompt.Child("ok_button"), this, SoundEffect::NONE,

@@ -59,15 +59,19 @@ void WorkerManager::Open(Object& menu) {
     for (const char* way_out : {"pixel_black", "board/b_close"}) {
         Common::BindButton(menu.Child(way_out), this, SoundEffect::NONE, [this] { TouchBlackBg(); });
     }
+    SetSign();
+    SetWorker();
+    SetFacility();
+}
+
+void WorkerManager::SetWorker() {
     for (int slot = 0; slot < WorkerAll(); ++slot) {
-        rows[slot] = WorkerRow(menu, slot);
+        rows[slot] = WorkerRow(*worker_menu, slot);
         rows[slot].object().Get<TouchEvent>().ClickUp.Add(this, [this, slot] {
             Manager::sound->ClickSound();
             TouchWorker(slot);
         });
     }
-    SetSign();
-    SetFacility();
 }
 
 /// The sign over the menu shows the farm's first workers.

@@ -28,6 +28,14 @@ constexpr float SQUASH_TIME = 0.1f;
 
 Facility& PlotAt(WorkPlace place) { return *Manager::instance->map->facility_list.at(Index(place)); }
 
+const Sprite* PlaceSprite(WorkPlace place, FarmType farm) {
+    switch (place) {
+        case WorkPlace::HOTEL: return SpriteManager::GetWorkeHotel(farm);
+        case WorkPlace::SAILO: return SpriteManager::GetWorkeSailo(farm);
+        default: return SpriteManager::GetWorkeFacility(farm);
+    }
+}
+
 FigureMotion Mowing() {
     return Data::farm_type == FarmType::RESORT ? FigureMotion::_CUT_2_DOWN : FigureMotion::_CUT_1_DOWN;
 }
@@ -48,15 +56,15 @@ void ShowSailoBoxes(Object& prompt, WorkerType type, int level) {
 }
 
 void ShowWorkBoxes(Object& prompt, WorkerType type, int level, WorkPlace place) {
+    const bool hotel = place == WorkPlace::HOTEL;
     for (int i = 0; i < BOXES; ++i) {
         Object& box = prompt.Child(fmt::format("work{}", i + 1));
-        const std::string job = place == WorkPlace::HOTEL ? "hotel" : fmt::format("facility_{}", i + 1);
+        const std::string job = hotel ? "hotel" : fmt::format("facility_{}", i + 1);
         const bool open = i < level;
         Utils::Play(box.Get<Animator>(), fmt::format("work_{}_{}", job, open ? "open" : "close"));
-        if (place == WorkPlace::HOTEL) {
-            box.Get<CustomText>("text").SetNumber(HotelManager::tHOTEL_ROOM_ID[Data::farm_type][i]);
-        }
-        Demonstrate(box, type, job == "facility_1" ? Mowing() : FigureMotion::_GET_1_UP, open);
+        if (hotel) box.Get<CustomText>("text").SetNumber(HotelManager::tHOTEL_ROOM_ID[Data::farm_type][i]);
+        const bool mows = !hotel && i == 0;
+        Demonstrate(box, type, mows ? Mowing() : FigureMotion::_GET_1_UP, open);
     }
 }
 
@@ -98,10 +106,7 @@ void WorkerManager::SetFacility() {
     panel.Get<SpriteRenderer>("store").sprite = SpriteManager::GetWorkeStore(farm);
     for (const WorkPlace place : All<WorkPlace>()) {
         Object& button = PlaceButton(place);
-        button.Get<SpriteRenderer>().sprite = place == WorkPlace::HOTEL ? SpriteManager::GetWorkeHotel(farm)
-                                              : place == WorkPlace::SAILO
-                                                  ? SpriteManager::GetWorkeSailo(farm)
-                                                  : SpriteManager::GetWorkeFacility(farm);
+        button.Get<SpriteRenderer>().sprite = PlaceSprite(place, farm);
         button.Get<TouchEvent>().ClickUp.Add(this, [this, place] { TouchWorkerFacility(place); });
     }
     PlaceButton(WorkPlace::FACILITY_10).SetActive(farm == FarmType::NORMAL);

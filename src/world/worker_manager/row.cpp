@@ -48,13 +48,20 @@ void WorkerRow::Refresh() {
     row->Get<SpriteRenderer>("icon").sprite =
         working_icon ? SpriteManager::GetGreenIcon()
                      : SpriteManager::GetWorkerIcon(Convert::ToWorkerType(slot), slot);
+    row->Get<SpriteRenderer>("lock").enabled = !hired;
+    SetWorkerStar();
+    SetFork(hired);
+}
+
+void WorkerRow::SetWorkerStar() {
     for (int star = 1; star <= WorkerData::WORKER_LEVEL_MAX; ++star) {
         row->Get<SpriteRenderer>(fmt::format("star{}", star)).sprite =
             SpriteManager::GetWorkerStar(star <= Level());
     }
-    row->Get<PartsController>("human").SetItem(FigureSlot::ITEM1,
-                                               hired ? FigureItem::FORK : FigureItem::NONE);
-    row->Get<SpriteRenderer>("lock").enabled = !hired;
+}
+
+void WorkerRow::SetFork(bool held) {
+    row->Get<PartsController>("human").SetItem(FigureSlot::ITEM1, held ? FigureItem::FORK : FigureItem::NONE);
 }
 
 void WorkerRow::ShowSelection(bool selected) {

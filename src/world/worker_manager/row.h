@@ -28,6 +28,8 @@ public:
     void DoWorkerIconMove();
 
 private:
+    void SetWorkerStar();
+    void SetFork(bool held);
     int Level() const;
     WorkPlace Place() const;
     Vec2 IconPosition() const;
