@@ -1,7 +1,7 @@
-#include "business/hotel/hotel_room.h"
-#include "business/hotel_manager.h"
 #include "app/components.h"
 
+#include "business/hotel/hotel_room.h"
+#include "business/hotel_manager.h"
 #include "business/store_customer.h"
 #include "business/store_manager.h"
 #include "core/loading_manager.h"

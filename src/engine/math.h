@@ -34,10 +34,14 @@ struct Rect {
     Vec2 min{0, 0};
     Vec2 max{0, 0};
 
-    static constexpr Rect Around(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }
+    static constexpr Rect Around(Vec2 center, Vec2 size) {
+        return {center - size / 2.0f, center + size / 2.0f};
+    }
     constexpr Vec2 Size() const { return max - min; }
     constexpr Vec2 Center() const { return (min + max) / 2.0f; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
 };
 
 /// A placement in the plane, with a depth that adds up from parent to child.

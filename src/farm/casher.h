@@ -99,7 +99,7 @@ private:
     Ref<Object> animal_sub_list;  ///< The species of a pasture.
     Ref<ContentsScroller> contents_scroller;
     Ref<Prompt> prompt;
-    Ref<Object> picked;  ///< The category or species whose list is open.
+    Ref<Object> picked;   ///< The category or species whose list is open.
     Ref<Object> offered;  ///< The entry that the prompt is about.
 };
 

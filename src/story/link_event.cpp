@@ -1,8 +1,8 @@
 #include "story/link_event.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "app/build_settings.h"
 #include "core/data/data.h"
@@ -40,7 +40,8 @@ std::string ShareText(Language lang) {
     using namespace BuildSettings;
     constexpr std::string_view FORM = "{}\niOS: {} \nAndroid: {}";
     switch (lang) {
-        case Language::JP: return fmt::format(FORM, "[ブリンドルムーア] ", IOS_PAGE_URL_JP, ANDROID_PAGE_URL_JP);
+        case Language::JP:
+            return fmt::format(FORM, "[ブリンドルムーア] ", IOS_PAGE_URL_JP, ANDROID_PAGE_URL_JP);
         case Language::EN: return fmt::format(FORM, "Brindlemoor", IOS_PAGE_URL, ANDROID_PAGE_URL);
         default: return "";
     }

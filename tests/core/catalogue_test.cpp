@@ -23,7 +23,8 @@ TEST(Catalogues, EveryKindIsInTheAlbumOfExactlyOneFarm) {
         for (const FarmType farm : All<FarmType>()) {
             const int length = lengths[collection][Index(farm)];
             ASSERT_EQ(Convert::GetCharaDataLength(collection, farm), length);
-            for (int i = 0; i < length; ++i) EXPECT_TRUE(listed.insert(Convert::AlbumOrder(collection, farm, i)).second);
+            for (int i = 0; i < length; ++i)
+                EXPECT_TRUE(listed.insert(Convert::AlbumOrder(collection, farm, i)).second);
         }
         EXPECT_EQ(*listed.rbegin() + 1, std::ssize(listed));
     }
@@ -33,7 +34,8 @@ TEST(Catalogues, AKindAppearsOnTheFarmWhoseAlbumListsIt) {
     for (const FarmType farm : All<FarmType>()) {
         const auto check = [farm](const auto& order, const auto& conditions) {
             for (const auto kind : order[farm]) {
-                EXPECT_TRUE(conditions[kind].contains({ConditionCategory::FARM_TYPE, Index(farm)})) << Name(kind);
+                EXPECT_TRUE(conditions[kind].contains({ConditionCategory::FARM_TYPE, Index(farm)}))
+                    << Name(kind);
             }
         };
         check(Fish::tFISH_ORDER, Fish::tCONDITION);

@@ -10,8 +10,11 @@ using DataTest = CoreTest;
 
 TEST_F(DataTest, AFreshNormalFarm) {
     const Data& fresh = Load();
-    EXPECT_EQ(std::tuple(fresh.level, fresh.exp, fresh.coin, fresh.sale_ticket, fresh.silo_item), std::tuple(1, 0, 180, 1, 1));
-    EXPECT_EQ(std::tuple(fresh.store_data.level, fresh.hotel_data.level, fresh.sailo_data.level, fresh.sailo_data.grass_stock), std::tuple(1, 0, 1, 2));
+    EXPECT_EQ(std::tuple(fresh.level, fresh.exp, fresh.coin, fresh.sale_ticket, fresh.silo_item),
+              std::tuple(1, 0, 180, 1, 1));
+    EXPECT_EQ(std::tuple(fresh.store_data.level, fresh.hotel_data.level, fresh.sailo_data.level,
+                         fresh.sailo_data.grass_stock),
+              std::tuple(1, 0, 1, 2));
     EXPECT_FALSE(fresh.tree_plant);
     for (int id = 0; id < Data::FACILITY_MAX; ++id) {
         EXPECT_EQ(fresh.facility_data[id].enabled, id < 2 ? 1 : 0);
@@ -25,14 +28,19 @@ TEST_F(DataTest, AFreshNormalFarm) {
     EXPECT_EQ(fresh.sugoroku_data.car_dir, BoardDirection::LEFT);
     EXPECT_TRUE(fresh.Character(WildAnimalType::RABBIT_1).watched_video);
     EXPECT_FALSE(fresh.Character(WildAnimalType::WOODPECKER_1).watched_video);
-    EXPECT_EQ(Stored(), (Values{{"OPENING", 1}, {"ALBUM_DISP0_1", 1}, {"ALBUM_DISP1_1", 1}, {"ALBUM_DISP2_1", 1}, {"ALBUM_DISP3_1", 1}}));
+    EXPECT_EQ(Stored(), (Values{{"OPENING", 1},
+                                {"ALBUM_DISP0_1", 1},
+                                {"ALBUM_DISP1_1", 1},
+                                {"ALBUM_DISP2_1", 1},
+                                {"ALBUM_DISP3_1", 1}}));
 }
 
 TEST_F(DataTest, AFreshResortSharesOnlyWhatIsShared) {
     Load({{"COIN", 9000}, {"LEVEL", 20}, {"SALE_TICKET", 4}}).SetFarmType(FarmType::RESORT);
     data->SetCoinCount(9001);
     const Data& resort = Load();
-    EXPECT_EQ(std::tuple(resort.level, resort.coin, resort.hotel_data.level, resort.sale_ticket), std::tuple(1, 500, 1, 4));
+    EXPECT_EQ(std::tuple(resort.level, resort.coin, resort.hotel_data.level, resort.sale_ticket),
+              std::tuple(1, 500, 1, 4));
     EXPECT_TRUE(resort.tree_plant);
     EXPECT_EQ(resort.facility_data[10].state, FacilityState::NONE);
     EXPECT_EQ(resort.facility_data[10].enabled, -1);
@@ -91,17 +99,45 @@ TEST_F(DataTest, AFullStateHasItsKeysAndSurvivesARestart) {
     PlayALittleOfEverything(Load({{"FARM_TYPE", 1}}));
     const Values written = Stored();
     const std::string now = std::to_string(Clock::Now());
-    EXPECT_THAT(written, IsSupersetOf(Values{
-        {"LEVEL_1", 2}, {"EXP_1", 85}, {"COIN_1", -25}, {"MAIN_TYPE", 1}, {"VOLUME", 0}, {"SILO_ITEM", 0},
-        {"FARM_ANIMAL_LOCK21", 1}, {"CHARACTER_REG312", 1}, {"CHARACTER_NEW_REG312", 1}, {"CHARACTER_LEVEL312", 2}, {"LEVEL_CONDITION_COUNT312", 1},
-        {"FACILITY_ENABLE3_1", 1}, {"FACILITY_TYPE3_1", 15}, {"FACILITY_STATE3_1", 4}, {"FACILITY_FARM_ANIMAL13_1", 23}, {"FACILITY_GIVE_GRASS13_1", 2},
-        {"FACILITY_TREE3_1", 4}, {"FACILITY_TREE_PLANT3_1", 2}, {"FACILITY_TIME23_1", "101"},
-        {"STORE_LEVEL_1", 2}, {"STORE_BASKET_1_5_1", 3}, {"STORE_BASKET_ITEM_1_5_4_1", 19}, {"STORE_STOCK_EARNINGS_1", 40}, {"STORE_UPDATE_TIME_1", "102"},
-        {"HOTEL_LEVEL_1", 2}, {"HOTEL_CUSTOMER_TYPE_1_1", 9}, {"HOTEL_CUSTOMER_TIME_1_1", "103"},
-        {"SAILO_GRASS_TIME_3_14_1", now}, {"SILO_SPEEDUP_FLAG_1", 1}, {"SILO_SPEEDUP_TIME_1", "12.5"},
-        {"WILD_ANIMAL_TYPE_1_1_1", 22}, {"WILD_ANIMAL_TIME_1_1_1", "104"},
-        {"WORKER_LEVEL11_1", 1}, {"WORKER_PLACE11_1", 12}, {"CN_WORKER_AD10_1", 1}, {"CN_WORKER_AD_TIME", "105"},
-        {"SUGOROKU_MOVE_COUNT", 6}, {"SUGOROKU_HISTORY6", 21}, {"SUGOROKU_FARM", 19}}));
+    EXPECT_THAT(written, IsSupersetOf(Values{{"LEVEL_1", 2},
+                                             {"EXP_1", 85},
+                                             {"COIN_1", -25},
+                                             {"MAIN_TYPE", 1},
+                                             {"VOLUME", 0},
+                                             {"SILO_ITEM", 0},
+                                             {"FARM_ANIMAL_LOCK21", 1},
+                                             {"CHARACTER_REG312", 1},
+                                             {"CHARACTER_NEW_REG312", 1},
+                                             {"CHARACTER_LEVEL312", 2},
+                                             {"LEVEL_CONDITION_COUNT312", 1},
+                                             {"FACILITY_ENABLE3_1", 1},
+                                             {"FACILITY_TYPE3_1", 15},
+                                             {"FACILITY_STATE3_1", 4},
+                                             {"FACILITY_FARM_ANIMAL13_1", 23},
+                                             {"FACILITY_GIVE_GRASS13_1", 2},
+                                             {"FACILITY_TREE3_1", 4},
+                                             {"FACILITY_TREE_PLANT3_1", 2},
+                                             {"FACILITY_TIME23_1", "101"},
+                                             {"STORE_LEVEL_1", 2},
+                                             {"STORE_BASKET_1_5_1", 3},
+                                             {"STORE_BASKET_ITEM_1_5_4_1", 19},
+                                             {"STORE_STOCK_EARNINGS_1", 40},
+                                             {"STORE_UPDATE_TIME_1", "102"},
+                                             {"HOTEL_LEVEL_1", 2},
+                                             {"HOTEL_CUSTOMER_TYPE_1_1", 9},
+                                             {"HOTEL_CUSTOMER_TIME_1_1", "103"},
+                                             {"SAILO_GRASS_TIME_3_14_1", now},
+                                             {"SILO_SPEEDUP_FLAG_1", 1},
+                                             {"SILO_SPEEDUP_TIME_1", "12.5"},
+                                             {"WILD_ANIMAL_TYPE_1_1_1", 22},
+                                             {"WILD_ANIMAL_TIME_1_1_1", "104"},
+                                             {"WORKER_LEVEL11_1", 1},
+                                             {"WORKER_PLACE11_1", 12},
+                                             {"CN_WORKER_AD10_1", 1},
+                                             {"CN_WORKER_AD_TIME", "105"},
+                                             {"SUGOROKU_MOVE_COUNT", 6},
+                                             {"SUGOROKU_HISTORY6", 21},
+                                             {"SUGOROKU_FARM", 19}}));
 
     host.audio().master_volume = 1;
     const Data& again = Load();
@@ -110,14 +146,16 @@ TEST_F(DataTest, AFullStateHasItsKeysAndSurvivesARestart) {
     EXPECT_EQ(std::tuple(again.level, again.exp, again.coin, again.silo_item), std::tuple(2, 85, -25, 0));
     EXPECT_TRUE(again.farm_animal_unlock[FarmAnimalLock::HONEY_1]);
     EXPECT_EQ(again.Character(CustomerType::CUSTOMER_RESORT_4).level, 2);
-    EXPECT_THAT(again.facility_data[3].farm_animals, ElementsAre(FarmAnimalType::NONE, FarmAnimalType::SHARK_1, FarmAnimalType::FRUIT_2));
+    EXPECT_THAT(again.facility_data[3].farm_animals,
+                ElementsAre(FarmAnimalType::NONE, FarmAnimalType::SHARK_1, FarmAnimalType::FRUIT_2));
     EXPECT_THAT(again.facility_data[3].timer, ElementsAre(0, 0, 101));
     EXPECT_EQ(again.store_data.tables.at(1).baskets[5].items.at(4).value, 19);
     EXPECT_EQ(again.store_data.tables[1].baskets[5].item_count, 1);
     EXPECT_EQ(again.hotel_data.rooms[1].time, 103);
     EXPECT_EQ(again.sailo_data.areas[3].grasses[14].time, Clock::Now());
     EXPECT_EQ(again.sailo_data.GetSpeedUpElapsedTime(), 12.5f);
-    EXPECT_EQ(again.wild_animal_data.visit[WildAnimalCategory::BIRD].areas.at(1).type, WildAnimalType::SEAGULL_1);
+    EXPECT_EQ(again.wild_animal_data.visit[WildAnimalCategory::BIRD].areas.at(1).type,
+              WildAnimalType::SEAGULL_1);
     EXPECT_EQ(again.worker_data.worker_place[11], WorkPlace::SAILO);
     EXPECT_EQ(again.sugoroku_data.history[6], 21);
 }
@@ -176,7 +214,9 @@ TEST_F(DataTest, ValuesThatMakeNoSenseTakeTheirDefaultsAndAllElseIsKept) {
 }
 
 TEST_F(DataTest, SellingTheLastItemFreesTheBasket) {
-    StoreData& shop = Load({{"STORE_BASKET_0_2", 3}, {"STORE_BASKET_ITEM_0_2_0", 3}, {"STORE_BASKET_ITEM_0_2_2", 7}}).store_data;
+    StoreData& shop =
+        Load({{"STORE_BASKET_0_2", 3}, {"STORE_BASKET_ITEM_0_2_0", 3}, {"STORE_BASKET_ITEM_0_2_2", 7}})
+            .store_data;
     shop.DelItem(0, 2, 2);
     EXPECT_EQ(shop.tables[0].baskets[2].type, Harvest::FISH);
     shop.DelItem(0, 2, 0);
@@ -185,7 +225,11 @@ TEST_F(DataTest, SellingTheLastItemFreesTheBasket) {
 }
 
 TEST_F(DataTest, CharactersRiseAtTheirThresholdsAndStopAt99) {
-    Load({{"CHARACTER_LEVEL00", 35}, {"CHARACTER_LEVEL10", 35}, {"CHARACTER_LEVEL11", 15}, {"CHARACTER_LEVEL20", 98}, {"CHARACTER_LEVEL21", 21}});
+    Load({{"CHARACTER_LEVEL00", 35},
+          {"CHARACTER_LEVEL10", 35},
+          {"CHARACTER_LEVEL11", 15},
+          {"CHARACTER_LEVEL20", 98},
+          {"CHARACTER_LEVEL21", 21}});
     const auto steps_to_rise = [&](Data::Entry entry) {
         int steps = 1;
         while (steps < 100 && !data->AddLevelCondCount(entry)) ++steps;

@@ -19,7 +19,9 @@ TEST_F(PriceTest, RewardsByFarmLevel) {
     };
     for (const auto& [level, expected] : cases) {
         Load({{"LEVEL", level}});
-        const std::array rewards{CoinGrassCut(), ExpGrassCut(), ExpSiloGrass(), CoinSugorokuBag(), ExpSugorokuFarm(), ExpAddFacility(FacilityType::GRAZE_1), CoinEgg(1), CoinEgg(0), ExpEgg()};
+        const std::array rewards{CoinGrassCut(),    ExpGrassCut(),     ExpSiloGrass(),
+                                 CoinSugorokuBag(), ExpSugorokuFarm(), ExpAddFacility(FacilityType::GRAZE_1),
+                                 CoinEgg(1),        CoinEgg(0),        ExpEgg()};
         EXPECT_THAT(rewards, ElementsAreArray(expected)) << "level " << level;
     }
 }
@@ -33,9 +35,16 @@ TEST_F(PriceTest, RewardsByCharacterLevel) {
         {99, {130, 132, 130, 148, 40, 10, 246, 34}},
     };
     for (const auto& [level, expected] : cases) {
-        Load({{"CHARACTER_LEVEL00", level}, {"CHARACTER_LEVEL03", level}, {"CHARACTER_LEVEL10", level}, {"CHARACTER_LEVEL20", level}, {"CHARACTER_LEVEL30", level}});
-        const std::array rewards{HarvestPrice(FarmAnimalType::SHEEP_1), HarvestPrice(FarmAnimalType::HORSE_1), HarvestPrice(FishType::AYU_1), OpenFarmAnimalPrice(FarmAnimalType::SHEEP_1),
-            ExpHarvest(FarmAnimalType::SHEEP_1), ExpWildAnimalTip(WildAnimalType::WOLF_1), CustomerPrice(CustomerType::CUSTOMER_1), CoinCustomerTip(CustomerType::CUSTOMER_1)};
+        Load({{"CHARACTER_LEVEL00", level},
+              {"CHARACTER_LEVEL03", level},
+              {"CHARACTER_LEVEL10", level},
+              {"CHARACTER_LEVEL20", level},
+              {"CHARACTER_LEVEL30", level}});
+        const std::array rewards{
+            HarvestPrice(FarmAnimalType::SHEEP_1),   HarvestPrice(FarmAnimalType::HORSE_1),
+            HarvestPrice(FishType::AYU_1),           OpenFarmAnimalPrice(FarmAnimalType::SHEEP_1),
+            ExpHarvest(FarmAnimalType::SHEEP_1),     ExpWildAnimalTip(WildAnimalType::WOLF_1),
+            CustomerPrice(CustomerType::CUSTOMER_1), CoinCustomerTip(CustomerType::CUSTOMER_1)};
         EXPECT_THAT(rewards, ElementsAreArray(expected)) << "level " << level;
     }
 }

@@ -40,7 +40,8 @@ TEST_F(TimerTest, ACallbackMayAddAndRemoveTimers) {
     second = In(0, 'a');
     In(0, 'b');
     Object& owner = SceneRoot().AddChild("owner");
-    Timer::Create(Clock::Now(), 0, [&] { fired += 'x'; }, owner);
+    Timer::Create(
+        Clock::Now(), 0, [&] { fired += 'x'; }, owner);
     Destroy(owner);
     Frame();
     EXPECT_EQ(fired, "bc");

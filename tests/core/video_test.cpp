@@ -18,7 +18,8 @@ protected:
     VideoState State() const { return root.load_video.state; }
     void Behave(Behaviour behaviour) { host.scripted_native().behaviour = behaviour; }
 
-    Manager& root = static_cast<Manager&>(SceneRoot().AddChild("Manager").Attach(std::make_unique<Manager>()));
+    Manager& root =
+        static_cast<Manager&>(SceneRoot().AddChild("Manager").Attach(std::make_unique<Manager>()));
     std::string outcomes;
 };
 
@@ -44,7 +45,8 @@ TEST_F(VideoTest, FollowsEachNativeAnswer) {
     EXPECT_FALSE(root.LoadVideo());
     EXPECT_EQ(State(), VideoState::NONE);
 
-    for (const auto& [behaviour, loaded] : {std::pair{Behaviour::FAIL_LOAD, VideoState::NONE}, {Behaviour::OK, VideoState::LOAD_COMPLETED}}) {
+    for (const auto& [behaviour, loaded] :
+         {std::pair{Behaviour::FAIL_LOAD, VideoState::NONE}, {Behaviour::OK, VideoState::LOAD_COMPLETED}}) {
         Behave(behaviour);
         EXPECT_TRUE(root.LoadVideo());
         EXPECT_EQ(State(), VideoState::LOADING);

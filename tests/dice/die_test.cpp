@@ -28,7 +28,9 @@ protected:
         return time;
     }
 
-    static float Uprightness(Die& die, int side) { return (die.body().pose().rotation * Die::HitVector(side)).y; }
+    static float Uprightness(Die& die, int side) {
+        return (die.body().pose().rotation * Die::HitVector(side)).y;
+    }
 
     int reading = 0;
     int value = 0;

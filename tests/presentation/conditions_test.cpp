@@ -28,7 +28,8 @@ TEST_F(ConditionsTest, AGuestNeedsEveryAnimalListedTheStarsAndTheRightFarm) {
 TEST_F(ConditionsTest, AChristmasGuestWaitsForDecember) {
     farm.animal_count[FarmAnimalType::TURKEY_1] = farm.animal_count[FarmAnimalType::PIG_1] = 1;
     EXPECT_FALSE(Comes(CustomerType::CUSTOMER_8));
-    Play(fmt::format("clock {}", SecondsBetween(Clock::Now(), ToTicks({.year = 2026, .month = 12, .day = 15}))));
+    Play(fmt::format("clock {}",
+                     SecondsBetween(Clock::Now(), ToTicks({.year = 2026, .month = 12, .day = 15}))));
     EXPECT_TRUE(Comes(CustomerType::CUSTOMER_8));
 }
 

@@ -1,8 +1,8 @@
 #include "story/link_event.h"
 
-#include <gmock/gmock.h>
-
 #include <fstream>
+
+#include <gmock/gmock.h>
 
 #include "core/data/data.h"
 #include "engine/scene/object.h"
@@ -66,7 +66,8 @@ TEST_F(DesktopShareTest, WritesThePictureThoughThereIsNoChooser) {
 }
 
 TEST_F(DesktopShareTest, OnlyWebAndStoreAddressesAreOpened) {
-    for (const char* address : {"", "file:///etc/passwd", "--help", "httpx://a", "x https://a", "http://a", "https://b", "market://c"}) {
+    for (const char* address : {"", "file:///etc/passwd", "--help", "httpx://a", "x https://a", "http://a",
+                                "https://b", "market://c"}) {
         LinkEvent::Open(address);
     }
     EXPECT_THAT(game.host().urls, testing::ElementsAre("http://a", "https://b", "market://c"));

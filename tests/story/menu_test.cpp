@@ -52,7 +52,8 @@ TEST_F(MenuTest, EveryCharacterHasAPopUpThatFitsTheScreen) {
     OpenEveryPopUp();
     Manager::office->menu->TouchAlbum(FarmType::NORMAL);
     OpenEveryPopUp();
-    for (const char* section : {"**/contents_bg2", "**/contents_bg3", "**/contents_bg4"}) game.Find(section).at(0)->SetActive(false);
+    for (const char* section : {"**/contents_bg2", "**/contents_bg3", "**/contents_bg4"})
+        game.Find(section).at(0)->SetActive(false);
     for (int tab = 1; tab < 8; ++tab) {
         game.Tap("**/tabs/tab_" + std::to_string(tab) + "/bg");
         OpenEveryPopUp();
@@ -68,8 +69,9 @@ TEST_F(MenuTest, TheEndingNeedsEverythingButAFewCharacters) {
     for (FacilityData& plot : data.facility_data) plot.enabled = FacilityData::OPEN;
 
     using enum Collection;
-    for (bool* excused : {entry(FARMANIMAL, 7), entry(FARMANIMAL, 8), entry(FARMANIMAL, 61), entry(CUSTOMER, 7),
-                          entry(CUSTOMER, 8), entry(CUSTOMER, 15), entry(WILDANIMAL, 31), entry(FISH, 17)}) {
+    for (bool* excused :
+         {entry(FARMANIMAL, 7), entry(FARMANIMAL, 8), entry(FARMANIMAL, 61), entry(CUSTOMER, 7),
+          entry(CUSTOMER, 8), entry(CUSTOMER, 15), entry(WILDANIMAL, 31), entry(FISH, 17)}) {
         *excused = false;
     }
     ASSERT_TRUE(Menu::ChkEnding());

@@ -23,14 +23,17 @@ TEST_F(WorkerTest, PacesEveryOpenCellOfItsPlaceAndNoOther) {
     for (const auto& [place, farm, open] : cases) {
         const WorkerMapInfo grid(place, farm);
         std::set<int> visited;
-        for (int step = 0, cell = grid.RandomCell(); step < 1000; ++step) visited.insert(cell = grid.GetNext(cell));
+        for (int step = 0, cell = grid.RandomCell(); step < 1000; ++step)
+            visited.insert(cell = grid.GetNext(cell));
         EXPECT_EQ(visited, open) << LowerName(place);
     }
 }
 
 TEST_F(WorkerTest, BackKeyLowersTheRowOfTheLevelUpPromptAlthoughAnotherWasSelectedSince) {
     const auto order = [](const std::string& row) {
-        return SceneRoot().Get<SpriteRenderer>("Manager/OfficeManager/worker_cn(Clone)/" + row + "/card").order;
+        return SceneRoot()
+            .Get<SpriteRenderer>("Manager/OfficeManager/worker_cn(Clone)/" + row + "/card")
+            .order;
     };
     Play(R"(include workers/staff.save
             set COIN 100

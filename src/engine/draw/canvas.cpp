@@ -127,7 +127,8 @@ const Atlas::Region& Canvas::SpriteRegion(const Sprite& sprite, Vec2 density) {
     const PackedBitmap& fine = sprite.bitmaps.back();
     const float detail = Larger(density) * sprite.bounds.Size().x / fine.width;
     const bool is_backdrop = fine.width * fine.height > BACKDROP_PIXELS;
-    const float step = std::clamp(is_backdrop ? BackdropStepFor(detail) : StepFor(detail), COARSEST_STEP, 0.0f);
+    const float step =
+        std::clamp(is_backdrop ? BackdropStepFor(detail) : StepFor(detail), COARSEST_STEP, 0.0f);
     const Atlas::Key key = sprite.bitmap_id << 8 | int(-step);
     if (const Atlas::Region* region = atlas_.Find(key)) return *region;
     return atlas_.Add(key, sprites_.Decode(sprite, DensityOf(step)));

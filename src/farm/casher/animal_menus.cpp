@@ -112,7 +112,9 @@ void Casher::TouchUpCasherAnimal(Object& entry, FarmAnimalType kind) {
     const bool at_edge = touch_facility->IsRightColumn() ? x > 0.89f : x < -0.45f;
     const Vec2 offset = Inward(PROMPT_PLACE) * Vec2{at_edge ? 1 : 0, 1};
 
-    Offer(entry, offset, Price::OpenFarmAnimalPrice(kind), [this, kind] { AddAnimalOK(kind); }, [this] { AddAnimalCancel(); });
+    Offer(
+        entry, offset, Price::OpenFarmAnimalPrice(kind), [this, kind] { AddAnimalOK(kind); },
+        [this] { AddAnimalCancel(); });
     touch_facility->SelectAnimal(kind);
 }
 

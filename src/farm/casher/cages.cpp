@@ -45,7 +45,8 @@ void SetAnimalCage(Object& cage, float extra) {
 
     const int gaps = static_cast<int>(width / BAR_STEP);
     for (int i = 1; i < gaps; ++i) {
-        Instantiate("Prefab/casher_lock_bar", door).position.x = width * (static_cast<float>(i) / gaps - 0.5f);
+        Instantiate("Prefab/casher_lock_bar", door).position.x =
+            width * (static_cast<float>(i) / gaps - 0.5f);
     }
 }
 

@@ -79,14 +79,16 @@ void Casher::OpenFacility(Facility& plot) {
 
 void Casher::DelFacility(Facility& plot, FacilityType type) {
     Attend(plot);
-    Show(Prompt::CreateTrashPrompt(SpriteManager::GetFacilityIcon(type), plot.object(), Inward(DEL_FACILITY_POS),
-                                   [this, type] { DelFacilityOK(type); }, BackToIcons()));
+    Show(Prompt::CreateTrashPrompt(
+        SpriteManager::GetFacilityIcon(type), plot.object(), Inward(DEL_FACILITY_POS),
+        [this, type] { DelFacilityOK(type); }, BackToIcons()));
 }
 
 void Casher::DelFacility(Facility& plot, FacilityItem tree) {
     Attend(plot);
-    Show(Prompt::CreateTrashPrompt(SpriteManager::GetItemIcon(tree), plot.object(), Inward(DEL_TREE_POS),
-                                   [this, tree] { DelFacilityOK(tree); }, BackToIcons()));
+    Show(Prompt::CreateTrashPrompt(
+        SpriteManager::GetItemIcon(tree), plot.object(), Inward(DEL_TREE_POS),
+        [this, tree] { DelFacilityOK(tree); }, BackToIcons()));
 }
 
 void Casher::DelFacilityOK(auto kind) {
@@ -96,8 +98,9 @@ void Casher::DelFacilityOK(auto kind) {
 
 void Casher::DelAnimal(Facility& plot, FarmAnimalType type) {
     Attend(plot);
-    Show(Prompt::CreatePresentPrompt(type, Price::OpenAnimalReleasePrice(type), plot.object(),
-                                     Inward(DEL_ANIMAL_POS), [this] { DelAnimalOK(); }, BackToIcons()));
+    Show(Prompt::CreatePresentPrompt(
+        type, Price::OpenAnimalReleasePrice(type), plot.object(), Inward(DEL_ANIMAL_POS),
+        [this] { DelAnimalOK(); }, BackToIcons()));
 }
 
 void Casher::DelAnimalOK() {
@@ -112,7 +115,8 @@ void Casher::Attend(Facility& plot) {
 
 Vec2 Casher::Inward(Place place) const {
     const Facility& plot = *touch_facility;
-    return {plot.IsCenter() ? 0 : place.x * plot.Inward(), plot.my_id < FIRST_LOW_PLOT ? place.below : place.above};
+    return {plot.IsCenter() ? 0 : place.x * plot.Inward(),
+            plot.my_id < FIRST_LOW_PLOT ? place.below : place.above};
 }
 
 void Casher::BindStepBack(Object& outside) {
@@ -132,7 +136,8 @@ void Casher::Show(Prompt& question) {
 void Casher::Offer(Object& entry, Vec2 offset, int price, Callback ok, Callback cancel) {
     offered = entry;
     CasherList::ChangeOrderInLayer(entry);
-    Show(Prompt::CreateCoinPrompt(Data::Current().coin, price, entry, offset, std::move(ok), std::move(cancel)));
+    Show(Prompt::CreateCoinPrompt(Data::Current().coin, price, entry, offset, std::move(ok),
+                                  std::move(cancel)));
 }
 
 void Casher::Pay(int price) { Data::Current().SetCoinCount(Data::Current().coin - price); }

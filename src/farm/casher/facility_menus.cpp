@@ -158,7 +158,9 @@ void Casher::ChooseFacilityItem(Object& entry, FacilityItem tree) {
 }
 
 void Casher::OfferFacility(Object& entry, Vec2 offset, auto kind, int price) {
-    Offer(entry, offset, price, [this, kind, price] { AddFacilityOK(kind, price); }, [this, kind] { AddFacilityCancel(kind); });
+    Offer(
+        entry, offset, price, [this, kind, price] { AddFacilityOK(kind, price); },
+        [this, kind] { AddFacilityCancel(kind); });
     touch_facility->SelectFacility(kind);
 }
 

@@ -92,7 +92,9 @@ Storyboard& Storyboard::GranpaWalksTo(float y, float seconds) {
 }
 
 Storyboard& Storyboard::Cheer(int cheers) {
-    return Figure(FigureMotion::_POSE_1_DOWN).Granpa("stay_2_down").Se(SoundEffect::GOOD, cheers, CHEER_INTERVAL);
+    return Figure(FigureMotion::_POSE_1_DOWN)
+        .Granpa("stay_2_down")
+        .Se(SoundEffect::GOOD, cheers, CHEER_INTERVAL);
 }
 
 Storyboard& Storyboard::Mirror(Object& object, bool mirrored) {
@@ -104,10 +106,13 @@ Storyboard& Storyboard::Play(Animator& animator, std::string state, float speed)
 }
 
 Storyboard& Storyboard::Play(Animation& animation, float speed) {
-    return Do([player = Ref(animation), speed] { player->Play(player->DefaultClip(), speed, StartOf(speed)); });
+    return Do(
+        [player = Ref(animation), speed] { player->Play(player->DefaultClip(), speed, StartOf(speed)); });
 }
 
-Storyboard& Storyboard::Open(Object& balloon) { return Play(balloon.Get<Animation>()).Se(SoundEffect::BALLOON); }
+Storyboard& Storyboard::Open(Object& balloon) {
+    return Play(balloon.Get<Animation>()).Se(SoundEffect::BALLOON);
+}
 
 Storyboard& Storyboard::Close(Object& balloon) {
     return Play(balloon.Get<Animation>(), -1).Se(SoundEffect::BALLOON);

@@ -37,7 +37,8 @@ bool Menu::ChkEnding() {
 
 bool Menu::ChkReview() {
     const Data& data = Manager::instance->data;
-    const auto hired = std::ranges::count_if(data.worker_data.worker_level, [](int level) { return level != 0; });
+    const auto hired =
+        std::ranges::count_if(data.worker_data.worker_level, [](int level) { return level != 0; });
     return !data.review_flag && IsEnabled(data.facility_data[REVIEW_PLOT]) && hired > 1;
 }
 
