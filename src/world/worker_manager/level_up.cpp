@@ -46,6 +46,7 @@ void SetPromptOkButton(Object& prompt, int price) {
 }  // namespace
 
 void WorkerManager::TouchLevelUp(int slot) {
+    if (level_up_prompt) return;  // One at a time, or two OKs would raise the worker twice.
     const int level = Saved().worker_level[slot];
     if (level >= WorkerData::WORKER_LEVEL_MAX) return Manager::sound->PlaySe(Sound::eSe::BEEP);
     Manager::sound->ClickSound();
@@ -69,7 +70,7 @@ void WorkerManager::TouchLevelUp(int slot) {
 
 void WorkerManager::WorkerLvUpOK(int slot, int price) {
     Data& data = Data::Current();
-    if (data.coin < price) return;
+    if (data.coin < price || Saved().worker_level[slot] >= WorkerData::WORKER_LEVEL_MAX) return;
     Manager::sound->ClickSound();
     RemoveLevelUpPrompt();
     Saved().SetWorkerLvUP(slot);

@@ -122,6 +122,7 @@ void WorkerManager::BouncePlaces() {
 
 void WorkerManager::TouchWorkerFacility(WorkPlace place) {
     if (selected_slot == NO_SLOT) return;  // The panel is still opening.
+    Destroy(selector);
     for (int slot = 0; slot < WorkerAll(); ++slot) {
         if (slot == selected_slot || Saved().worker_place[slot] != place) continue;
         Manager::sound->PlaySe(Sound::eSe::BEEP);
@@ -136,6 +137,7 @@ void WorkerManager::TouchWorkerFacility(WorkPlace place) {
 
 void WorkerManager::SetWorkerPrompt(int slot, WorkPlace place) {
     const bool sailo = place == WorkPlace::SAILO;
+    Destroy(worker_place_prompt);
     Object& prompt =
         Instantiate(Utils::FarmPrefab(sailo ? "worker_sailo_prompt" : "worker_hotel_prompt"), *worker_menu);
     worker_place_prompt = prompt;
