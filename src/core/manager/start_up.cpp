@@ -50,22 +50,22 @@ void Manager::Awake() {
     BeginPlay();
 }
 
-/// What the managers use while they start.
+/// What the managers use while they start. The farmer must be known before the map puts it on the field.
 void Manager::StartServices() {
     SceneRoot().Get<FixUI>("Main Camera").Init();
+    main = object().Get<MainCharacter>("main_character");
     events = object().Get<Event>();
     events->Init();
     object().Get<Timer>().Init();
     sound = SceneRoot().Get<Sound>("BGM");
     sound->Init();
-    office = object().Get<OfficeManager>("OfficeManager");
 }
 
 /// The order matters: the map seats the farmer and the wild animals, and the workers need their places.
 void Manager::StartManagers() {
-    main = object().Get<MainCharacter>("main_character");
     map = object().Get<Map>();
     map->Init();
+    office = object().Get<OfficeManager>("OfficeManager");
     store = object().Get<StoreManager>("StoreManager");
     store->Init();
     hotel = object().Get<HotelManager>("HotelManager");
@@ -81,18 +81,18 @@ void Manager::StartManagers() {
 }
 
 void Manager::SetScenery() {
-    MainCamera().background = GROUND_COLOR[Data::farm_type];
-    Instantiate(FarmTemplate("bg"), object());
-    Object& ui = SceneRoot().Child("UI");
-    ui.Get<SpriteRenderer>("CoinManager/coin").sprite = SpriteManager::GetUiCoinSprite(Data::farm_type);
-    ui.Get<SpriteRenderer>("LevelManager/image").sprite = SpriteManager::GetUiLevelSprite(Data::farm_type);
+    Object& camera = SceneRoot().Child("UI/camera/camera_image");
+    Common::BindButton(camera, this, SoundEffect::NONE, [this] { TouchShare(); });
 
+    Instantiate(FarmTemplate("bg"), object());
     TouchEvent& home = Instantiate(FarmTemplate("home"), office->object()).Get<TouchEvent>();
     home.ClickDown.Add(this, [] { sound->ClickSound(); });
     home.ClickUp.Add(this, [] { office->TouchOffice(); });
 
-    Object& camera = SceneRoot().Child("UI/camera/camera_image");
-    Common::BindButton(camera, this, SoundEffect::NONE, [this] { TouchShare(); });
+    MainCamera().background = GROUND_COLOR[Data::farm_type];
+    Object& ui = SceneRoot().Child("UI");
+    ui.Get<SpriteRenderer>("CoinManager/coin").sprite = SpriteManager::GetUiCoinSprite(Data::farm_type);
+    ui.Get<SpriteRenderer>("LevelManager/image").sprite = SpriteManager::GetUiLevelSprite(Data::farm_type);
 }
 
 void Manager::TouchShare() { LinkEvent::DoTweet(this); }
