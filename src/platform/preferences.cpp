@@ -62,7 +62,6 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Flush() {
     if (abandoned_) return false;
-    flushed_in_frame_ = true;
     if (!changed_.empty()) ++generation_;
     if (generation_ == 0) return true;
 
@@ -74,10 +73,9 @@ bool Preferences::Flush() {
 }
 
 void Preferences::CommitIfDue(double now) {
-    // The game may have flushed in the middle of a frame; the rest of that frame follows at once.
-    if (!flushed_in_frame_ && std::abs(now - last_commit_) < COMMIT_SECONDS) return;
+    if (!flush_requested_ && std::abs(now - last_commit_) < COMMIT_SECONDS) return;
     Flush();
-    flushed_in_frame_ = false;
+    flush_requested_ = false;
     last_commit_ = now;
 }
 

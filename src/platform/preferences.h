@@ -50,6 +50,8 @@ public:
     /// Commits now, durably. On a full or read-only disk it says so on standard error, keeps the changes for
     /// the next commit and returns false.
     bool Flush();
+    /// Flushes when the frame ends, so that the commit holds the whole frame or nothing of it.
+    void RequestFlush() { flush_requested_ = true; }
     /// To be called between frames, with the seconds of a steady clock.
     void CommitIfDue(double now);
     /// Nothing is committed from now on, as after a crash.
@@ -68,7 +70,7 @@ private:
     Keys changed_{&changed_memory_};
     std::int64_t generation_ = 0;
     double last_commit_ = 0;
-    bool flushed_in_frame_ = false;
+    bool flush_requested_ = false;
     bool abandoned_ = false;
 };
 

@@ -91,14 +91,18 @@ TEST_F(PreferencesTest, ACrashLosesOnlyTheLastSecondsAndNoHalfFrame) {
     EXPECT_GE(Number("FRAME"), 1000 - 5 * 60);
     EXPECT_LT(Number("FRAME"), 1000);
 
-    store->CommitIfDue(0);
-    store->Set("PAID", 1);
-    store->Flush();
-    store->Set("DELIVERED", 1);
-    store->CommitIfDue(0.01);
-    Crash();
-    Open();
-    EXPECT_TRUE(store->Find("PAID") && store->Find("DELIVERED"));
+    // A flush asked for in the middle of a frame takes the whole frame, or nothing of it.
+    for (const bool frame_ends : {false, true}) {
+        store->CommitIfDue(0);
+        store->Set("PAID", frame_ends);
+        store->RequestFlush();
+        store->Set("DELIVERED", frame_ends);
+        if (frame_ends) store->CommitIfDue(0.01);
+        Crash();
+        Open();
+        EXPECT_EQ(store->Find("PAID") != nullptr, frame_ends);
+        EXPECT_EQ(store->Find("DELIVERED") != nullptr, frame_ends);
+    }
 }
 
 TEST_F(PreferencesTest, GoesOnFromTheCopyAndKeepsTheDamagedFile) {

@@ -86,7 +86,7 @@ void Data::Init(bool delete_all) {
     for (int id = 0; id < FACILITY_MAX; ++id) facility_data[id].Init(id);
 }
 
-void Data::Save() { App::Host().preferences().Flush(); }
+void Data::Save() { App::Host().preferences().RequestFlush(); }
 
 void Data::SetCoinCount(int coins) {
     saved::Set(coin, key::COIN(), std::clamp(coins, -COIN_LIMIT, COIN_LIMIT));

@@ -108,7 +108,7 @@ public:
     /// Loads everything. A value that makes no sense is logged and takes its default. A game that never
     /// finished its opening starts from nothing.
     void Init(bool delete_all = false);
-    /// Makes what has been written so far permanent.
+    /// Makes what has been written so far permanent as this frame ends, together with the rest of the frame.
     void Save();
 
     void SetCoinCount(int coins);

@@ -4,6 +4,7 @@
 #include "core/manager.h"
 #include "core/utils.h"
 #include "platform/host.h"
+#include "platform/preferences.h"
 #include "presentation/progress.h"
 
 namespace bm {
@@ -23,7 +24,8 @@ void Manager::OnApplicationQuit() {
 void Manager::SaveAll() {
     Debt::SettleAll();
     Progress::SetElapseTime();
-    data.Save();
+    // Pausing and quitting come between frames: no frame waits to be finished, so the save is made at once.
+    App::Host().preferences().Flush();
 }
 
 void Manager::LateUpdate() {
