@@ -99,8 +99,9 @@ protected:
                         .call_builder = Note("hammering"),
                         .release_builder = Note("free")});
         Data::Current().SetCoinCount(500);
-        expansion.AskToBuy(200, *stage, {0, 0}, [this] { ShowSite(); });
-        Play("wait 0.5\ntap **/icon_ok");
+        // The second stands for another tap on the lock while its prompt is open.
+        for (int tap = 0; tap < 2; ++tap) expansion.AskToBuy(200, *stage, {0, 0}, [this] { ShowSite(); });
+        Play("wait 0.5\ntap **/icon_ok\nexpect gone **/icon_ok");
     }
     bool ShowSite() {
         expansion.ShowIcon(*stage);
