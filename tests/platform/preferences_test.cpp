@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,6 +169,42 @@ TEST_F(PreferencesTest, PlaysOnThroughAFullDiskAndCatchesUp) {
     Crash();
     Open();
     farm.insert({{"COIN", 2}, {"EXP", 3}});
+    EXPECT_EQ(store->values(), farm);
+}
+
+TEST_F(PreferencesTest, PlaysOnThroughAReadOnlyDiskAndCatchesUp) {
+    Preferences::Values farm = SaveAFarm();
+    const char* const at = folder.path().c_str();
+    int said[2];
+    ASSERT_EQ(pipe(said), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(said[1], STDERR_FILENO);
+        // A mount of its own, so the folder is read-only for this process alone.
+        const auto mount_folder = [at](unsigned long flags) {
+            return mount(at, at, nullptr, flags, nullptr) == 0;
+        };
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            !mount_folder(MS_BIND) || !mount_folder(MS_REMOUNT | MS_BIND | MS_RDONLY))
+            _exit(2);
+        Open();
+        store->Set("COIN", 1);
+        const bool refused =
+            !store->Flush() && Number("COIN") == 1 && store->values().size() == farm.size() + 1;
+        if (!mount_folder(MS_REMOUNT | MS_BIND)) _exit(2);
+        _exit(refused && store->Flush() ? 0 : 1);
+    }
+    close(said[1]);
+    std::string told;
+    for (char letter; read(said[0], &letter, 1) == 1;) told += letter;
+    close(said[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no folder can be made read-only here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_THAT(told, HasSubstr("The game goes on"));
+    Open();
+    farm.insert({"COIN", 1});
     EXPECT_EQ(store->values(), farm);
 }
 
