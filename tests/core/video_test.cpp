@@ -49,10 +49,12 @@ TEST_F(VideoTest, FollowsEachNativeAnswer) {
          {std::pair{Behaviour::FAIL_LOAD, VideoState::NONE}, {Behaviour::OK, VideoState::LOAD_COMPLETED}}) {
         Behave(behaviour);
         EXPECT_TRUE(root.LoadVideo());
+        EXPECT_TRUE(root.LoadVideo());
         EXPECT_EQ(State(), VideoState::LOADING);
         Run(5);
         EXPECT_EQ(State(), loaded);
     }
+    EXPECT_EQ(host.scripted_native().loads, 2) << "a second request while one is on its way";
     for (const Behaviour behaviour : {Behaviour::FAIL_PLAY, Behaviour::EEA}) {
         Behave(behaviour);
         Play();

@@ -24,6 +24,11 @@ TEST_F(SoundTest, HarvestsAndMealsDoNotPileUp) {
     EXPECT_THAT(host.audio().played, ElementsAre("get", "eat", "get"));
 }
 
+TEST_F(SoundTest, EachFarmCutsItsOwnGrass) {
+    for (const FarmType farm : {FarmType::NORMAL, FarmType::RESORT, FarmType::IGNORE}) sound.GlassCutSe(farm);
+    EXPECT_THAT(host.audio().played, ElementsAre("grass_cut", "seeweed_cut"));
+}
+
 TEST_F(SoundTest, TheFarmIsNotLeftSilentAfterAFade) {
     Load({{"FARM_TYPE", 1}});
     sound.PlayBgm(Music::OPENING);
