@@ -61,6 +61,7 @@ private:
     void SetListsEnabled(bool enabled);
 
     // The pop-up.
+    void TapAlbumCharacter(AlbumEntry& entry);
     void TouchAlbumCharacter(AlbumEntry& entry);
     void MovieStart(AlbumEntry& entry);
     void ResetBG();

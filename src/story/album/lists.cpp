@@ -10,6 +10,8 @@
 #include "story/album.h"
 #include "story/album/entry.h"
 #include "story/album/pop_up.h"
+#include "story/menu.h"
+#include "story/office_manager.h"
 
 namespace bm {
 namespace {
@@ -62,11 +64,23 @@ void Album::SetContents(Collection kind, int position, int place) {
 
     AlbumEntry& entry = item.Get<AlbumEntry>();
     entry.Init({kind, Convert::AlbumOrder(kind, album_mode, position)},
-               [this, &entry] { TouchAlbumCharacter(entry); });
+               [this, &entry] { TapAlbumCharacter(entry); });
 }
 
 void Album::SetListsEnabled(bool enabled) {
     for (const Collection kind : ShownKinds()) sections[kind].scroller->SetTouchEventEnabled(enabled);
+}
+
+/// An entry that the window all but hides is not chosen: the tap leads out, as one beside the album would.
+void Album::TapAlbumCharacter(AlbumEntry& entry) {
+    constexpr float RIGHT_MARGIN = 0.09f;
+    if (active_coroutine) return;
+    Object& objects = object().Child("objects");
+    const float x = objects.WorldTransform().Unapply(entry.object().WorldPosition()).x;
+    if (x >= objects.Child("left_obj").position.x && x <= objects.Child("right_obj").position.x + RIGHT_MARGIN)
+        return TouchAlbumCharacter(entry);
+    if (pop_up) return ResetBG();
+    Manager::office->menu->CloseMenu(false);
 }
 
 void Album::TouchAlbumCharacter(AlbumEntry& entry) {
