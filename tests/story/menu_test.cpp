@@ -112,6 +112,9 @@ TEST_F(MenuTest, TheReviewPopUpThanksOrApologisesAndIsOfferedOnce) {
             tap **/button_bg1
             expect gone **/review_*)");
 
+    Menu::SetReviewPopUp();
+    Play("tap **/button_bg1\ntap **/button_bg1\nexpect gone **/review_*");
+
     data.lang = Language::JP;
     Menu::SetReviewPopUp();
     Play("expect shown **/review_jp*\nback\nexpect gone **/review_*");
