@@ -85,6 +85,21 @@ Verdict CheckHeard(Session& session, std::string_view name) {
             fmt::format("{} was not heard", name)};
 }
 
+/// A share with a picture of the screen, whose text begins so, since the last `events`.
+Verdict CheckShared(Session& session, std::string_view text) {
+    const auto& shares = session.host().shares;
+    const auto pictured = [text](const VirtualHost::Shared& share) {
+        std::error_code missing;
+        return share.text.starts_with(text) && std::filesystem::file_size(share.image, missing) > 0 &&
+               !missing;
+    };
+    std::vector<std::string> seen;
+    for (const auto& share : shares)
+        seen.push_back(fmt::format("\"{}\" with \"{}\"", share.text, share.image.string()));
+    return {std::ranges::any_of(shares, pictured),
+            seen.empty() ? "nothing was shared" : fmt::format("shared {}", fmt::join(seen, ", "))};
+}
+
 }  // namespace
 
 std::string SoundName(std::string_view stem) {
@@ -104,6 +119,7 @@ Check ReadCondition(Words& words, Session& session) {
     }
     if (kind == "tappable") return std::bind_front(CheckTappable, std::ref(session), words.Rest());
     if (kind == "heard") return std::bind_front(CheckHeard, std::ref(session), words.Rest());
+    if (kind == "shared") return std::bind_front(CheckShared, std::ref(session), words.Rest());
     if (kind == "text") {
         const std::string_view path = words.UpToComparison();
         return std::bind_front(CheckText, std::ref(session), path, Expectation(words, now));

@@ -77,7 +77,8 @@ void Album::TapAlbumCharacter(AlbumEntry& entry) {
     if (active_coroutine) return;
     Object& objects = object().Child("objects");
     const float x = objects.WorldTransform().Unapply(entry.object().WorldPosition()).x;
-    if (x >= objects.Child("left_obj").position.x && x <= objects.Child("right_obj").position.x + RIGHT_MARGIN)
+    if (x >= objects.Child("left_obj").position.x &&
+        x <= objects.Child("right_obj").position.x + RIGHT_MARGIN)
         return TouchAlbumCharacter(entry);
     if (pop_up) return ResetBG();
     Manager::office->menu->CloseMenu(false);
