@@ -22,7 +22,9 @@ constexpr int BAG_ORDER = 16081;
 int PickSquare(SquareType reserved, ShortList<int, 3> taken) {
     ShortList<int, DiceBoard::SQUARE_COUNT> free;
     for (int square = 0; square < DiceBoard::SQUARE_COUNT; ++square) {
-        if (DiceBoard::Reserved(square) == reserved && !taken.contains(square)) free.push_back(square);
+        if (DiceBoard::Reserved(square) != reserved || taken.contains(square)) continue;
+        if (reserved == SquareType::FARM) Utils::Log(fmt::format("Add i = {}", square));
+        free.push_back(square);
     }
     return Random::Pick(free);
 }
@@ -60,8 +62,10 @@ void SugorokuManager::SetNormalMass() {
 
 void SugorokuManager::SetFarmMass(int prev) {
     SugorokuData& data = *sugoroku_data;
-    if (data.farm_mass == NO_SQUARE || data.farm_mass == prev)
+    if (data.farm_mass == NO_SQUARE || data.farm_mass == prev) {
+        Utils::Log(fmt::format("SetFarmMass prev = {}", prev));
         data.SetFarmMass(PickSquare(SquareType::FARM, {prev}));
+    }
     Mass& mass = masses.at(data.farm_mass);
     mass.Become(SquareType::FARM);
     if (prev != NO_SQUARE) Smoke(mass.object().WorldPosition() + SMOKE_OFFSET);
