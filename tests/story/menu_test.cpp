@@ -3,6 +3,7 @@
 #include "core/manager.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/camera.h"
+#include "presentation/touch/contents_scroller.h"
 #include "presentation/touch/touch_event.h"
 #include "story/office_manager.h"
 #include "support/game_test.h"
@@ -22,11 +23,15 @@ protected:
         }
     }
 
-    /// Every entry of the open album, scrolled into view or not.
+    /// Every entry of the open album, each first scrolled as near the middle of its window as its list goes.
     void OpenEveryPopUp() {
+        constexpr float LIST_START_X = -0.082f;
         game.Wait(1.5);
         const Rect view = MainCamera().View();
         for (const Ref<Object>& entry : game.Find("**/chracter_*")) {
+            const ContentsScroller& scroller = entry->parent()->Get<ContentsScroller>();
+            const float end = scroller.parts_right.x - scroller.right_end_pos.x - LIST_START_X;
+            entry->parent()->position.x = std::clamp(LIST_START_X - entry->position.x, -end, LIST_START_X);
             entry->Get<TouchEvent>().ClickDown.Raise();
             entry->Get<TouchEvent>().ClickUp.Raise();
             game.Wait(0.2);
