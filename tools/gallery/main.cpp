@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <random>
+#include <set>
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -41,28 +43,47 @@ void DrawMotions(Studio& studio, const Actor& actor, const fs::path& folder) {
     Save(Tiled(shots, SHOTS_PER_MOTION * MOTIONS_PER_ROW), folder / (actor.kind + ".png"));
 }
 
-/// For asking someone who has not seen the game what each picture shows.
-void DrawQuiz(Studio& studio, Group group, std::mt19937& random, const fs::path& folder) {
-    std::ranges::shuffle(group.actors, random);
-    std::vector<Image> shots;
-    std::string key;
-    for (const Actor& actor : group.actors) {
-        const std::string number = std::to_string(shots.size() + 1);
-        shots.push_back(studio.Shoot(actor, actor.portrait, 0, MEADOW, number));
-        key += fmt::format("{} {}\n", number, actor.kind);
-    }
-    Save(Tiled(shots, CONTACT_COLUMNS), folder / (group.name + "_quiz.png"));
-    WriteFile(folder / (group.name + "_key.txt"), key);
+/// What a player would call a kind: its name without the grade, as grades share a body.
+std::string Family(const std::string& kind) {
+    // Numbered kinds that are different things, so each is named on its own.
+    constexpr std::array APART = {"fruit_"};
+    if (std::ranges::any_of(APART, [&](std::string_view stem) { return kind.starts_with(stem); }))
+        return kind;
+    const size_t grade = kind.find_last_not_of("0123456789");
+    return grade != std::string::npos && kind[grade] == '_' ? kind.substr(0, grade) : kind;
 }
 
-void Draw(const fs::path& folder, const std::vector<std::string>& wanted, std::optional<unsigned> quiz_seed) {
+/// For asking someone who has not seen the game what each picture shows: the first grade of each family,
+/// shuffled, numbered and at playing size. The key goes elsewhere, so that the sheets can be shown alone.
+void DrawQuiz(Studio& studio, const Group& group, std::mt19937& random, const fs::path& folder,
+              const fs::path& key_folder) {
+    std::vector<const Actor*> firsts;
+    std::set<std::string> families;
+    for (const Actor& actor : group.actors) {
+        if (families.insert(Family(actor.kind)).second) firsts.push_back(&actor);
+    }
+    std::ranges::shuffle(firsts, random);
+    std::vector<Image> shots;
+    std::string key;
+    for (const Actor* actor : firsts) {
+        const std::string number = std::to_string(shots.size() + 1);
+        shots.push_back(studio.Shoot(*actor, actor->portrait, 0, MEADOW, number));
+        key += fmt::format("{} {} ({})\n", number, Family(actor->kind), actor->kind);
+    }
+    Save(Tiled(shots, CONTACT_COLUMNS), folder / (group.name + ".png"));
+    fs::create_directories(key_folder);
+    WriteFile(key_folder / (group.name + ".txt"), key);
+}
+
+void Draw(const fs::path& folder, const std::vector<std::string>& wanted, std::optional<unsigned> quiz_seed,
+          const fs::path& key_folder) {
     const Assets assets(fs::canonical("/proc/self/exe").parent_path() / "assets");
     Studio studio(assets, quiz_seed ? 1 : SHEET_ZOOM);
     std::mt19937 random(quiz_seed.value_or(0));
     for (const Group& group : WholeCast()) {
         if (!wanted.empty() && std::ranges::count(wanted, group.name) == 0) continue;
         if (quiz_seed) {
-            DrawQuiz(studio, group, random, folder);
+            DrawQuiz(studio, group, random, folder, key_folder);
             continue;
         }
         DrawPortraits(studio, group, folder);
@@ -77,6 +98,7 @@ int main(int argc, char** argv) {
     std::string folder;
     std::vector<std::string> groups;
     std::optional<unsigned> quiz_seed;
+    std::string key_folder;
     std::vector<std::string> known;
     for (const bm::Group& group : bm::WholeCast()) known.push_back(group.name);
 
@@ -86,12 +108,13 @@ int main(int argc, char** argv) {
     app.add_option("DIR", folder, "Where the pictures go")->required();
     app.add_option("groups", groups, "Only these")->check(CLI::IsMember(known));
     app.add_option("--quiz", quiz_seed,
-                   "Instead, numbered sheets at playing size, shuffled by this seed: DIR/GROUP_quiz.png, "
-                   "DIR/GROUP_key.txt");
+                   "Instead, one numbered picture of each family at playing size, shuffled by this seed: "
+                   "DIR/GROUP.png, and their keys KEYS/GROUP.txt");
+    app.add_option("--keys", key_folder, "Where the quiz's keys go (DIR unless given)")->needs("--quiz");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        bm::Draw(folder, groups, quiz_seed);
+        bm::Draw(folder, groups, quiz_seed, key_folder.empty() ? folder : key_folder);
     } catch (const bm::Fault&) {
         // It has been logged.
     } catch (const std::exception& error) {
