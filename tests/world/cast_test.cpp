@@ -95,6 +95,21 @@ TEST_F(Cast, EveryFishHasItsAlbumPoseCatchAndPicture) {
     }
 }
 
+/// The slots that a frame asks to show something, for a figure of this style.
+std::vector<FigureSlot> Asked(const FigureFrame& frame, const FigureStyle& style) {
+    std::vector<FigureSlot> asked;
+    if (style.hat != FigureHat::NONE && frame.head.hat != HeadView::NONE) asked.push_back(HAT);
+    if (frame.head.hair != HeadView::NONE) asked.push_back(HAIR);
+    if (frame.head.face != HeadView::NONE) asked.push_back(FACE);
+    for (int i = 0; i < std::ssize(frame.outfit); ++i) {
+        if (frame.outfit[i] != OutfitPart::NONE) asked.push_back(FigureSlot(Index(BODY) + i));
+    }
+    for (int i = 0; i < std::ssize(frame.items); ++i) {
+        if (frame.items[i] != FigureItem::NONE) asked.push_back(FigureSlot(Index(ITEM1) + i));
+    }
+    return asked;
+}
+
 TEST_F(Cast, EveryPersonIsWholeInEveryFrameAndWearsAnOutfitOfTheirOwn) {
     std::vector<FigureStyle> styles(FARMER_STYLES.begin(), FARMER_STYLES.end());
     styles.insert(styles.end(), WORKER_STYLES.begin(), WORKER_STYLES.end());
@@ -107,8 +122,11 @@ TEST_F(Cast, EveryPersonIsWholeInEveryFrameAndWearsAnOutfitOfTheirOwn) {
             figure.Play(motion);
             for (int frame = 0; frame < std::ssize(FramesOf(motion)); ++frame) {
                 figure.FrameEvent(frame);
-                for (const FigureSlot slot : {HAIR, FACE, BODY, ARM_R})
-                    EXPECT_NE(Shown(figure, slot), "") << Name(slot) << " in " << Name(motion);
+                for (const FigureSlot slot : Asked(FramesOf(motion)[frame], style)) {
+                    EXPECT_NE(Shown(figure, slot), "")
+                        << Name(slot) << " in " << Name(motion) << " frame " << frame << " of outfit "
+                        << Index(style.cloth) + 1;
+                }
             }
         }
         bodies.insert(figure.parts.rens[BODY]->sprite);
@@ -116,6 +134,15 @@ TEST_F(Cast, EveryPersonIsWholeInEveryFrameAndWearsAnOutfitOfTheirOwn) {
     EXPECT_EQ(bodies.size(), styles.size());
     for (const WorkerType worker : All<WorkerType>())
         EXPECT_NE(GetSpriteTable("worker_icon").At(Index(worker) + 2), nullptr);
+}
+
+TEST_F(Cast, EveryHandItemHasAPicture) {
+    PartsController& figure = Person(WORKER_STYLES[0]);
+    figure.Play(FigureMotion::_STAY_1_DOWN);
+    for (int item = Index(FigureItem::BAG_1); item <= Index(FigureItem::KART_2); ++item) {
+        figure.SetItem(ITEM1, FigureItem(item));
+        EXPECT_NE(Shown(figure, ITEM1), "") << "item " << item;
+    }
 }
 
 TEST_F(Cast, EachHumanClipAsksForAllOfItsMotionsFramesAndNoOthers) {
