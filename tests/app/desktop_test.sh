@@ -41,8 +41,12 @@ shows_ground() {
     (($(wc -l <colours) > 500)) && head -3 colours | grep -q '#93C96D'
 }
 
-launch() {
-    "$build/playtest" --data-dir "$save" "$saves/after_tutorial.save" >/dev/null
+launch() { launch_on after_tutorial.save "$@"; }
+
+# launch_on SAVE OPTION...: the game on a farm of its own.
+launch_on() {
+    "$build/playtest" --data-dir "$save" "$saves/$1" >/dev/null
+    shift
     # A shell starts its background jobs with SIGINT ignored.
     env --default-signal=INT "$game" "$@" 2>log &
     pid=$!
@@ -104,14 +108,35 @@ case_minimise() {
 
 # The disk driver writes what would be played: 16-bit stereo, so this many bytes to the second.
 A_SECOND=176400
+A_TENTH=$((A_SECOND / 10))
+heard() { stat -c %s heard.raw; }
+has_played() { (($(heard) >= $1)); }
 last_second() { tail -c $A_SECOND heard.raw | tr -d '\0' | wc -c; }
-has_played_a_second() { (($(stat -c %s heard.raw) >= A_SECOND)); }
 is_sounding() { (($(last_second) > 10000)); }
 is_silent() { (($(last_second) == 0)); }
 
+# levels FROM_BYTE BYTES: the peak and the root mean square of each tenth of a second.
+levels() {
+    tail -c +$(($1 + 1)) heard.raw | head -c "$2" | od -An -v -td2 -w$A_TENTH |
+        awk '{ peak = 0; sum = 0; for (i = 1; i <= NF; ++i) { peak = $i * $i > peak * peak ? $i : peak; sum += $i * $i }
+               printf "%d %d\n", peak < 0 ? -peak : peak, sqrt(sum / NF) }'
+}
+loudest() { levels "$@" | sort -n | tail -1 | cut -d' ' -f1; }
+quietest_tenth() { levels "$@" | sort -k2 -n | head -1 | cut -d' ' -f2; }
+
+# The mixer bends whatever is louder than this, so a busy moment must stay under it.
+KNEE=$((32767 * 3 / 4))
+
+# Music, unlike a few effects, leaves no tenth of a second quiet.
+expect_music() {
+    local from=$(($(heard) - 2 * A_SECOND))
+    (($(quietest_tenth $from $((2 * A_SECOND))) > 150)) || fail "no music: $(levels $from $((2 * A_SECOND)) | tr '\n' ,)"
+}
+
 # The farmhouse, then the switch in its menu, as they lie in a window of 360x640.
+tap_farmhouse() { xdotool mousemove --window "$window" 180 110 click 1; }
 tap_sound_switch_until() {
-    xdotool mousemove --window "$window" 180 110 click 1
+    tap_farmhouse
     eventually menu_is_open
     xdotool mousemove --window "$window" 270 278 click 1
     eventually "$1"
@@ -119,19 +144,44 @@ tap_sound_switch_until() {
 
 menu_is_open() { ! shows_ground; }
 
+# The farmhouse's click stands out from the music before it.
+expect_tap_heard() {
+    local tap=$(heard)
+    tap_farmhouse
+    eventually has_played $((tap + A_SECOND / 2))
+    local music=$(loudest $((tap - 2 * A_SECOND)) $((2 * A_SECOND - A_TENTH)))
+    local click=$(loudest $((tap - A_TENTH)) $((A_SECOND / 2)))
+    ((click * 2 > music * 3)) || fail "the tap is lost in the music: $click against $music"
+    eventually menu_is_open
+    xdotool key --window "$window" Escape
+    eventually shows_ground
+}
+
 case_sound() {
     export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=heard.raw
     start_display
     launch --size 360x640
-    eventually is_sounding
+    eventually has_played $((3 * A_SECOND))
+    expect_music
+    expect_tap_heard
     tap_sound_switch_until is_silent
     kill -TERM "$pid"
     expect_clean_quit
 
     launch --size 360x640
-    eventually has_played_a_second
+    eventually has_played $A_SECOND
     [[ $(tr -d '\0' <heard.raw | wc -c) == 0 ]] || fail "the sound switch was forgotten"
     tap_sound_switch_until is_sounding
+    kill -TERM "$pid"
+    expect_clean_quit
+
+    # On the fullest farm every worker harvests as it starts: a score of effects within a second.
+    rm -r "$save"
+    launch_on full_farm.save --size 360x640
+    eventually has_played $((5 * A_SECOND))
+    local burst=$(loudest 0 $((5 * A_SECOND)))
+    ((burst > 8000)) || fail "the harvests are not heard: $burst"
+    ((burst < KNEE)) || fail "the harvests are too loud: $burst"
 }
 
 case_second_game() {
