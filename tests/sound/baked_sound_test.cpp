@@ -79,6 +79,21 @@ TEST_F(BakedSound, EffectsAreDistinctEvenAndFreeOfClicks) {
     }
 }
 
+TEST_F(BakedSound, TheEffectsHeardThousandsOfTimesAreShortAndSoft) {
+    std::vector<double> loudness;
+    for (SoundEffect effect : All<SoundEffect>()) loudness.push_back(LoudestTenth(Load(effect)));
+    std::ranges::nth_element(loudness, loudness.begin() + loudness.size() / 2);
+    const double median = loudness[loudness.size() / 2];
+
+    using enum SoundEffect;
+    for (SoundEffect effect : {COIN, COIN_ARRIVAL, GRASS_CUT, SEEWEED_CUT, GRASS_GROW, EAT, GET}) {
+        SCOPED_TRACE(Name(effect));
+        const auto wave = Load(effect);
+        EXPECT_LT(wave.size(), 0.4 * RATE);
+        EXPECT_LT(LoudestTenth(wave), median - 2);
+    }
+}
+
 TEST_F(BakedSound, ADozenEffectsAtOnceDoNotClip) {
     constexpr size_t DOZEN = 12;
     const auto effects = All<SoundEffect>();

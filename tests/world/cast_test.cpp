@@ -123,9 +123,8 @@ TEST_F(Cast, EveryPersonIsWholeInEveryFrameAndWearsAnOutfitOfTheirOwn) {
             for (int frame = 0; frame < std::ssize(FramesOf(motion)); ++frame) {
                 figure.FrameEvent(frame);
                 for (const FigureSlot slot : Asked(FramesOf(motion)[frame], style)) {
-                    EXPECT_NE(Shown(figure, slot), "")
-                        << Name(slot) << " in " << Name(motion) << " frame " << frame << " of outfit "
-                        << Index(style.cloth) + 1;
+                    EXPECT_NE(Shown(figure, slot), "") << Name(slot) << " in " << Name(motion) << " frame "
+                                                       << frame << " of outfit " << Index(style.cloth) + 1;
                 }
             }
         }
