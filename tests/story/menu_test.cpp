@@ -126,5 +126,18 @@ TEST_F(MenuTest, TheReviewPopUpThanksOrApologisesAndIsOfferedOnce) {
     EXPECT_TRUE(game.IsRunning());
 }
 
+// Coming back from a screen restarts his nap, which must not leave the bubble of the nap before.
+TEST_F(MenuTest, ANappingGranpaHasOneBubbleHoweverOftenTheMenuComesBack) {
+    Play(R"(clock 600
+            tap **/home_*
+            tap **/b_casher
+            back
+            tap **/b_album
+            wait 1
+            back
+            wait 4)");
+    EXPECT_EQ(game.Find("**/feel_zzz*").size(), 1U);
+}
+
 }  // namespace
 }  // namespace bm
