@@ -88,7 +88,9 @@ void HopeForPlots(Hopes& hopes) {
         if (plot->IsThereAnimals(AnimalInfo::TREE)) {
             hopes.push_back(
                 {"nothing ripens in the tree of " + name, [=, since = plot->animal_info.honey_time] {
-                     return since == 0 || plot->animal_info.honey_time != since;
+                     // A tree animal that was let go never ripens, and need not.
+                     return since == 0 || plot->animal_info.honey_time != since ||
+                            !plot->IsThereAnimals(AnimalInfo::TREE);
                  }});
         }
     }
