@@ -87,6 +87,50 @@ TEST_F(MapTest, BirdsAndSquirrelsPerchInATreeAndLeaveWhenItIsFelled) {
     EXPECT_TRUE(game.Until(15, [&] { return !sitters[TreePerch::BIRD] && !sitters[TreePerch::SMALL]; }));
 }
 
+TEST_F(MapTest, ABirdFliesThreeTimesBeforeLookingForATreeAndSitsInItForFourSeconds) {
+    Play("include wild/woodland.save\nstart");
+    // The squares it makes for before it makes for a tree, and the time it then sits there.
+    struct Watch {
+        Ref<SmallAnimal> bird;
+        int flights = 0, last_destination = -1;
+        float perched_for = 0;
+        bool perched = false, left = false;
+    };
+    for (int id = 10; id < 22; ++id) map().GoToFarm(WildAnimalType::WOODPECKER_1, id, false);
+    std::vector<Watch> watches;
+    for (const auto& child : map().object().children()) {
+        const Ref<SmallAnimal> bird = child->TryGet<SmallAnimal>();
+        if (bird && bird->my_id >= 10) watches.push_back({.bird = bird});
+    }
+    ASSERT_EQ(watches.size(), 12u);
+    constexpr float FRAME = 1 / 60.0f;
+    for (float time = 0; time < 120; time += FRAME) {
+        game.Wait(FRAME);
+        for (Watch& watch : watches) {
+            if (watch.left) continue;
+            const SmallAnimal& bird = *watch.bird;
+            if (!watch.perched && bird.tree == SmallAnimal::NO_TREE) {
+                if (std::exchange(watch.last_destination, bird.destination) != bird.destination)
+                    ++watch.flights;
+            } else if (bird.state == Character::eState::FACILITY) {
+                watch.perched = true;
+                watch.perched_for += FRAME;
+            } else if (watch.perched) {
+                watch.left = true;
+            } else {
+                ASSERT_GE(watch.flights, 3);
+            }
+        }
+    }
+    int sat = 0;
+    for (const Watch& watch : watches) {
+        if (!watch.left) continue;
+        ++sat;
+        EXPECT_GE(watch.perched_for, 4 - 0.25f);
+    }
+    EXPECT_GE(sat, 3) << "too few came and went to tell";
+}
+
 TEST_F(MapTest, FellingATreeUnderADepartingVisitorSparesTheNextInItsPlace) {
     Play("include wild/woodland.save\nset FACILITY_TREE1 -1\nset FACILITY_TREE_PLANT1 -1\nstart");
     Facility& plot = *map().facility_list[0];
