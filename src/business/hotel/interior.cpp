@@ -14,12 +14,13 @@ void HotelManager::Open() {
     hotel_inner = Roadside::OpenInterior("Prefab/hotel_inner", *hotel_exterior, [this] { Close(); });
     Object& house = hotel_inner->Child("house");
     house.Get<SpriteRenderer>("walls").sprite = SpriteManager::At("hotel_house_sprite", Data::farm_type);
-    ShowRating(house.Child("icon"));
+    ShowRating(hotel_inner->Child("icon"));
 
     for (int id = 0; id < Data::ROOM_MAX; ++id) {
         const HotelData::Room& room = hotel_data->rooms[id];
         RoomArea& area = room_area[id];
-        area = RoomArea(house.Child(fmt::format("room_{}", id + 1)), tHOTEL_ROOM_ID[Data::farm_type][id]);
+        area =
+            RoomArea(hotel_inner->Child(fmt::format("room_{}", id + 1)), tHOTEL_ROOM_ID[Data::farm_type][id]);
         if (id >= hotel_data->level) {
             area.ShowClosed();
         } else if (room.IsLodging()) {
