@@ -21,12 +21,17 @@ protected:
         return Dice::Throw([this](int read) { reading = read; }, [this](int final) { value = final; });
     }
 
-    /// Runs the die alone until it gives its value, and returns the seconds until it last moved.
+    /// Runs the die alone until it gives its value, and returns the seconds until it last moved. Counts in
+    /// `hops` the times that it was nudged from rest.
     float Settle(Die& die, float frame = 1.0f / 60) {
         float moving_until = 0;
+        bool was_still = false;
         for (float time = 0; value == 0 && time < 10; time += frame) {
             die.Update(frame);
-            if (IsMoving(die)) moving_until = time + frame;
+            const bool moving = IsMoving(die);
+            if (moving) moving_until = time + frame;
+            if (was_still && moving && die.body().velocity().y > 0) ++hops;
+            was_still = !moving;
         }
         return moving_until;
     }
@@ -42,6 +47,7 @@ protected:
 
     int reading = 0;
     int value = 0;
+    int hops = 0;
 };
 
 TEST_F(DieTest, EveryThrowGivesTheFaceOnTopAndTheFacesAreEvenlySpread) {
@@ -58,6 +64,8 @@ TEST_F(DieTest, EveryThrowGivesTheFaceOnTopAndTheFacesAreEvenlySpread) {
     EXPECT_THAT(counts, Each(AllOf(Ge(72), Le(128))));
     // Over 20,000 throws, 19 in 20 came to rest within 2.1 s and 13 took longer than 3 s, at most 3.4 s.
     EXPECT_LT(slowest, 3.5f) << "seconds of the game until the die came to rest";
+    // And one in 470 came to rest cocked, each righted by a single nudge.
+    EXPECT_LE(hops, 6) << "throws that rested cocked";
 }
 
 TEST_F(DieTest, AThrowEndsTheSameWayAtAnyFrameRate) {
@@ -85,6 +93,7 @@ TEST_F(DieTest, ADieThatLeansOnAWallIsNudgedUntilItLiesFlat) {
     Settle(die);
     ASSERT_NE(value, 0);
     EXPECT_GT(Uprightness(die, value), 0.99f);
+    EXPECT_EQ(hops, 1);
 }
 
 TEST_F(DieTest, ClosingTheBoardCountsADieThatAlreadyLiesStill) {
