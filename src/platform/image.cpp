@@ -1,6 +1,7 @@
 #include "platform/image.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <zstd.h>
 
@@ -73,7 +74,11 @@ Image Image::Shrunk(int new_width, int new_height) const {
 std::string Image::Compress() const {
     const std::size_t size = pixels.size() * sizeof(Pixel);
     std::string data(ZSTD_compressBound(size), '\0');
-    data.resize(ZSTD_compress(data.data(), data.size(), pixels.data(), size, COMPRESSION_LEVEL));
+    // The checksum lets a damaged pack be refused rather than shown as noise.
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, COMPRESSION_LEVEL);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
+    data.resize(ZSTD_compress2(context.get(), data.data(), data.size(), pixels.data(), size));
     data.shrink_to_fit();
     return data;
 }

@@ -213,8 +213,13 @@ case_installed() {
     local assets=usr/share/brindlemoor
     printf '<assets>\n<template name="wrong" sprite="nothing"/>\n</assets>\n' >$assets/templates/wrong.xml
     expect_refusal wrong.xml:2: "$game"
-    rm $assets/templates/wrong.xml $assets/sound/click.wav
+    rm $assets/templates/wrong.xml
+    mv $assets/sound/click.wav .
     expect_refusal click.wav "$game"
+    mv click.wav $assets/sound/
+    # The dice board's pictures are not shown at start, yet their loss is found there.
+    rm $assets/art/dice/die.pack
+    expect_refusal die.pack "$game"
     rm -r $assets
     expect_refusal share/brindlemoor "$game"
 }

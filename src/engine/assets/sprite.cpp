@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <system_error>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -25,6 +27,27 @@ SpriteIndex::SpriteIndex(const std::filesystem::path& baked_folder) : folder_(ba
     for (auto& [name, baked] : listed) {
         if (sprites_.empty() || PictureOf(name) != PictureOf(sprites_.back().name)) ++pack;
         sprites_.push_back({baked, std::move(name), pack << 32 | baked.bitmaps.back().offset});
+    }
+    CheckPacks();
+}
+
+/// Pixels are read only when a sprite is first shown, so a pack that has gone or been cut short would
+/// otherwise stop the game in the middle of play.
+void SpriteIndex::CheckPacks() const {
+    std::string_view picture;
+    std::uintmax_t pack_size = 0;
+    for (const Sprite& sprite : sprites_) {
+        if (sprite.IsEmpty()) continue;
+        const std::filesystem::path pack = folder_ / PackOf(sprite.name);
+        if (PictureOf(sprite.name) != std::exchange(picture, PictureOf(sprite.name))) {
+            std::error_code error;
+            pack_size = std::filesystem::file_size(pack, error);
+            if (error) throw AssetError(pack.string() + ": the file is missing");
+        }
+        for (const PackedBitmap& bitmap : sprite.bitmaps) {
+            if (std::uintmax_t(bitmap.offset) + bitmap.size > pack_size)
+                throw AssetError(fmt::format("{}: the file is cut short", pack.string()));
+        }
     }
 }
 

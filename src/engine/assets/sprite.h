@@ -31,6 +31,8 @@ public:
     Image Decode(const Sprite& sprite, float detail) const;
 
 private:
+    void CheckPacks() const;
+
     std::filesystem::path folder_;
     std::vector<Sprite> sprites_;
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/files.h"
 #include "engine/assets/node.h"
 #include "engine/assets/sprite.h"
 #include "platform/image.h"
@@ -49,9 +50,24 @@ TEST_F(Bake, TrimsSpritesAndStoresEqualOnesOnce) {
     EXPECT_EQ(lid.bounds.max, Vec2(0.3f, 0.3f));
     EXPECT_EQ(sprites.Find("box/lid@b")->bitmap_id, lid.bitmap_id);
     EXPECT_TRUE(sprites.Find("box/lid@c")->IsEmpty());
+}
 
-    fs::resize_file(baked / "art/box.pack", 1);
-    EXPECT_THROW(sprites.Decode(lid, 1), AssetError);
+TEST_F(Bake, ADamagedPackIsRefusedAndAShortOrMissingOneAtOnce) {
+    ASSERT_TRUE(Run());
+    const fs::path pack = baked / "art/box.pack";
+    const SpriteIndex sprites(baked);
+    const Sprite& lid = *sprites.Find("box/lid@a");
+    std::string bytes = ReadFile(pack);
+    for (const PackedBitmap& bitmap : lid.bitmaps) bytes[bitmap.offset + bitmap.size / 2] ^= 0x10;
+    WriteFile(pack, bytes);
+    for (const float detail : {0.3f, 1.0f}) EXPECT_THROW(sprites.Decode(lid, detail), AssetError);
+
+    fs::resize_file(pack, bytes.size() - 1);
+    EXPECT_THAT([&] { SpriteIndex{baked}; },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("cut short")));
+    fs::remove(pack);
+    EXPECT_THAT([&] { SpriteIndex{baked}; },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("box.pack")));
 }
 
 TEST_F(Bake, FollowsChangesToTheSources) {
