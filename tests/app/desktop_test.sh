@@ -54,6 +54,9 @@ launch_on() {
     eventually shows_ground
 }
 
+# The user and system time of the game, in hundredths of a second.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # Only the quit notification writes PREV_SYSTEM_TIME.
@@ -99,6 +102,11 @@ case_minimise() {
     [[ $(xdotool getwindowgeometry "$window") == *405x720* ]] || fail "the window does not fit the desktop"
     xdotool windowunmap "$window"
     eventually grep -qF '[PAUSE]' log
+    # Asleep, it wakes twice a second to look for a signal; awake, it draws sixty frames.
+    local before
+    before=$(cpu_ticks)
+    sleep 1
+    (($(cpu_ticks) - before < 10)) || fail "the loop runs on while the window is hidden"
     xdotool windowmap --sync "$window"
     eventually shows_ground
     xdotool windowunmap --sync "$window"
