@@ -29,7 +29,9 @@ TEST_F(ManagerTest, AFarmSwitchStartsEverythingAgainButTheBridge) {
     const Ref<Object> bridge = FindObject("WebMediator");
     Data::Current().SetFarmType(FarmType::RESORT);
     LoadingManager::SetNextScene(LoadingManager::eScene::GAME);
-    Play("until 3 shown Manager/bg_1(Clone)\nexpect shown **/home_1(Clone)\nexpect gone **/bg_0(Clone)");
+    // The loading scene stays for a second, however quickly the game is built.
+    Play("wait 0.95\nexpect shown LoadingManager\nexpect gone Manager");
+    Play("until 0.1 shown Manager/bg_1(Clone)\nexpect shown **/home_1(Clone)\nexpect gone **/bg_0(Clone)");
     EXPECT_EQ(Manager::instance->data.coin, 500);
     EXPECT_EQ(MainCamera().background, Color::Bytes(255, 229, 179));
     EXPECT_TRUE(bridge);
