@@ -39,9 +39,10 @@ void SetAnimalCage(Object& cage, float extra) {
     constexpr float BAR_STEP = 0.075f;
     cage.Get<SpriteRenderer>("cage_back").size->x += extra;
     cage.Get<SpriteRenderer>("cage_shadow").size->x += extra;
-    Object& door = cage.Child("cage_front");
+    Object& door = cage.Child("cage_front_left");
     const float width = door.Get<SpriteRenderer>().size->x += extra;
     door.Get<Collider>().size.x += extra;
+    cage.Child("cage_front_right").position.x += extra / 2;
 
     const int gaps = static_cast<int>(width / BAR_STEP);
     for (int i = 1; i < gaps; ++i) {
@@ -68,7 +69,8 @@ void Casher::SetLockAnimal(Object& content, FarmAnimalLock lock, float first_x, 
     cage.Get<CustomText>("contents/text").SetNumber(Price::tUNLOCK_FARM_ANIMAL_LEVEL[lock]);
     cage.Child("contents").SetActive(!IsLevelOver(lock));
     cage.Child("icon").SetActive(IsLevelOver(lock));
-    CasherList::BindTap(cage.Child("cage/cage_front"), this, [this, &cage, lock] { TouchLock(cage, lock); });
+    CasherList::BindTap(cage.Child("cage/cage_front_left"), this,
+                        [this, &cage, lock] { TouchLock(cage, lock); });
 }
 
 void Casher::TouchLock(Object& cage, FarmAnimalLock lock) {
