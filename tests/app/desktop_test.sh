@@ -188,7 +188,7 @@ case_sound() {
     launch_on full_farm.save --size 360x640
     eventually has_played $((5 * A_SECOND))
     local burst=$(loudest 0 $((5 * A_SECOND)))
-    ((burst > 8000)) || fail "the harvests are not heard: $burst"
+    ((burst > 5000)) || fail "the harvests are not heard: $burst"
     ((burst < KNEE)) || fail "the harvests are too loud: $burst"
 }
 

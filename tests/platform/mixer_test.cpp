@@ -40,7 +40,7 @@ TEST(Mixer, ATapIsHeardAndADozenEffectsAtOnceDoNotClip) {
     EXPECT_GT(PeakOf({"click"}), 2000);
     EXPECT_LT(PeakOf({"click", "coin", "coins", "coin_arrival", "exp", "exp_arrival", "harvest", "heart",
                       "cow", "sheep", "pig", "grass_cut"}),
-              SDL_MAX_SINT16 - 1);
+              SDL_MAX_SINT16 * 3 / 4);
     EXPECT_LT(PeakOf(std::vector<std::string_view>(12, "coin")), SDL_MAX_SINT16 * 0.9);
 }
 

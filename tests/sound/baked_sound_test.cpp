@@ -70,8 +70,8 @@ TEST_F(BakedSound, EffectsAreDistinctEvenAndFreeOfClicks) {
     for (SoundEffect effect : All<SoundEffect>()) {
         SCOPED_TRACE(Name(effect));
         const auto wave = Load(effect);
-        EXPECT_NEAR(LoudestTenth(wave), -25, 5.5);
-        EXPECT_LT(Peak(wave), 0.35);
+        EXPECT_NEAR(LoudestTenth(wave), -28, 5.5);
+        EXPECT_LT(Peak(wave), 0.25);
         EXPECT_LT(Peak(Wave(wave).first(2)), 0.001);
         EXPECT_LT(Peak(Wave(wave).last(2)), 0.001);
         EXPECT_LT(wave.size(), 2.5 * RATE);
@@ -125,7 +125,7 @@ TEST_F(BakedSound, EnginesLoop) {
     for (const char* name : {"loop_bus.wav", "loop_helicopter.wav"}) {
         SCOPED_TRACE(name);
         const auto wave = Load(name);
-        EXPECT_NEAR(LoudestTenth(wave), -28, 3);
+        EXPECT_NEAR(LoudestTenth(wave), -31, 3);
         ExpectSeamless(wave);
     }
 }

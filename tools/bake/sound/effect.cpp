@@ -8,9 +8,9 @@
 namespace bm {
 namespace {
 
-// Low enough for a dozen effects and the music to play at once.
-constexpr float EFFECT_DECIBELS = -21;
-constexpr float HIGHEST_PEAK = 0.33f;
+// Low enough for a dozen effects that start together, and the music, to stay under the mixer's knee.
+constexpr float EFFECT_DECIBELS = -24;
+constexpr float HIGHEST_PEAK = 0.24f;
 
 void MixLayer(Samples& mix, const Layer& layer, WhiteNoise& noise) {
     constexpr float SCATTER_SEMITONES = 4;

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* INSTRUMENT_BANK = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr int CHANNELS = 2;
-constexpr float MUSIC_DECIBELS = -32;
+constexpr float MUSIC_DECIBELS = -35;
 
 /// A file that one step leaves for the next.
 struct ScratchFile {
