@@ -1,7 +1,9 @@
 #include <set>
 
+#include "core/data/data.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/object.h"
+#include "presentation/touch/touch_event.h"
 #include "support/game_test.h"
 #include "world/worker/map_info.h"
 
@@ -55,6 +57,25 @@ TEST_F(WorkerTest, BackKeyLowersTheRowOfTheLevelUpPromptAlthoughAnotherWasSelect
     Play("back");
     EXPECT_EQ(order("worker1"), resting);
     EXPECT_EQ(order("worker2"), resting);
+}
+
+// The prompt's dimmer keeps a finger off the button; a press that got through must still not stack prompts.
+TEST_F(WorkerTest, TheLevelUpButtonOpensOnePromptAndNoneAtFourStars) {
+    Play(R"(include workers/staff.save
+            set COIN 10000
+            set WORKER_LEVEL0 3
+            start
+            include workers/select_first.steps)");
+    TouchEvent& button = game.Find("**/worker_select_left*/button").front()->Get<TouchEvent>();
+    button.ClickUp.Raise();
+    button.ClickUp.Raise();
+    EXPECT_EQ(game.Find("**/worker_lv_prompt*").size(), 1u);
+
+    Play("tap **/ok_button");
+    button.ClickUp.Raise();
+    Play("expect heard BEEP\nexpect gone **/worker_lv_prompt*");
+    EXPECT_EQ(Data::Current().worker_data.worker_level[0], 4);
+    EXPECT_EQ(Data::Current().coin, 10000 - 3 * 40);  // Charged once, by the three stars in all.
 }
 
 }  // namespace
