@@ -49,14 +49,31 @@ const Preferences::Value* Preferences::Find(std::string_view key) const {
     return found == values_.end() ? nullptr : &found->second;
 }
 
-void Preferences::Set(std::string_view key, Value value) {
-    if (const Value* old = Find(key); old && *old == value) return;
-    values_.insert_or_assign(std::string(key), std::move(value));
-    changed_.emplace(key);
+void Preferences::Set(std::string_view key, std::int64_t number) { Put(key, number); }
+void Preferences::Set(std::string_view key, std::string_view text) { Put(key, text); }
+
+void Preferences::Set(std::string_view key, const Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return Put(key, std::string_view(*text));
+    Put(key, std::get<std::int64_t>(value));
+}
+
+/// Assigns in place, so that a text keeps its memory.
+void Preferences::Put(std::string_view key, auto value) {
+    using Held = std::conditional_t<std::is_same_v<decltype(value), std::int64_t>, std::int64_t, std::string>;
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        values_.emplace(std::string(key), Held(value));
+    } else if (Held* held = std::get_if<Held>(&found->second)) {
+        if (*held == value) return;
+        *held = value;
+    } else {
+        found->second = Held(value);
+    }
+    if (!changed_.contains(key)) changed_.emplace(key);
 }
 
 void Preferences::DeleteAll() {
-    for (const auto& [key, value] : values_) changed_.insert(key);
+    for (const auto& [key, value] : values_) changed_.emplace(key);
     values_.clear();
 }
 

@@ -28,7 +28,8 @@ class Preferences {
 public:
     using Value = std::variant<std::int64_t, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
-    using Keys = std::pmr::set<std::string, std::less<>>;
+    /// The changed keys live in a pool of their own, which a steady game reuses from one commit to the next.
+    using Keys = std::pmr::set<std::pmr::string, std::less<>>;
 
     static constexpr std::string_view FILE_NAME = "save.db";
     static constexpr std::string_view COPY_NAME = "save.copy.db";
@@ -44,7 +45,11 @@ public:
     /// Null if the key is missing. Valid until the next change.
     const Value* Find(std::string_view key) const;
     const Values& values() const { return values_; }
-    void Set(std::string_view key, Value value);
+    /// Changing a key that exists takes no memory, unless its text grows.
+    void Set(std::string_view key, std::int64_t number);
+    void Set(std::string_view key, std::string_view text);
+    void Set(std::string_view key, const char* text) { Set(key, std::string_view(text)); }
+    void Set(std::string_view key, const Value& value);
     void DeleteAll();
 
     /// Commits now, durably. On a full or read-only disk it says so on standard error, keeps the changes for
@@ -60,6 +65,7 @@ public:
 private:
     void Load();
     bool Commit(SaveFile& file);
+    void Put(std::string_view key, auto value);
 
     std::filesystem::path folder_;
     std::unique_ptr<FolderLock> lock_;

@@ -1,5 +1,8 @@
 #include "platform/save_file.h"
 
+#include <array>
+#include <charconv>
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -27,13 +30,17 @@ std::int64_t Checksum(const Values& values, std::int64_t generation) {
         for (const char letter : text) hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
         hash = (hash ^ end) * 0x100000001b3;
     };
-    add(std::to_string(generation), '#');
+    const auto add_number = [&add](std::int64_t number) {
+        std::array<char, 24> digits{};
+        add({digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr}, '#');
+    };
+    add_number(generation);
     for (const auto& [key, value] : values) {
         add(key, '=');
         if (const auto* text = std::get_if<std::string>(&value)) {
             add(*text, '"');
         } else {
-            add(std::to_string(std::get<std::int64_t>(value)), '#');
+            add_number(std::get<std::int64_t>(value));
         }
     }
     return static_cast<std::int64_t>(hash);
@@ -59,15 +66,15 @@ SaveFile::Contents ReadSealed(sql::Database database) {
 void PutAll(sql::Database& database, const Values& values) {
     database.Run("DELETE FROM preferences");
     sql::Statement put(database, PUT);
-    for (const auto& [key, value] : values) put.Run({key, value});
+    for (const auto& [key, value] : values) put.Run({key, sql::Statement::Borrow(value)});
 }
 
 void PutChanged(sql::Database& database, const Values& values, const Preferences::Keys& changed) {
     sql::Statement put(database, PUT);
     sql::Statement erase(database, "DELETE FROM preferences WHERE key = ?");
-    for (const std::string& key : changed) {
+    for (const std::string_view key : changed) {
         if (const auto found = values.find(key); found != values.end()) {
-            put.Run({key, found->second});
+            put.Run({key, sql::Statement::Borrow(found->second)});
         } else {
             erase.Run({key});
         }

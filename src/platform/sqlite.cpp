@@ -56,10 +56,15 @@ Statement::Statement(Database& database, const char* text)
     statement_.reset(statement);
 }
 
-void Statement::Run(std::initializer_list<Preferences::Value> parameters) {
+Statement::Parameter Statement::Borrow(const Preferences::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return std::string_view(*text);
+    return std::get<std::int64_t>(value);
+}
+
+void Statement::Run(std::initializer_list<Parameter> parameters) {
     int position = 0;
-    for (const Preferences::Value& parameter : parameters) {
-        const auto* text = std::get_if<std::string>(&parameter);
+    for (const Parameter& parameter : parameters) {
+        const auto* text = std::get_if<std::string_view>(&parameter);
         ++position;
         const int result =
             text ? sqlite3_bind_text(statement_.get(), position, text->data(), text->size(), SQLITE_STATIC)

@@ -34,10 +34,14 @@ private:
 
 class Statement {
 public:
+    /// Borrows its text from the caller until the statement has run.
+    using Parameter = std::variant<std::int64_t, std::string_view>;
+    static Parameter Borrow(const Preferences::Value& value);
+
     Statement(Database& database, const char* text);
 
     /// Runs it to its end, and leaves it ready to run again.
-    void Run(std::initializer_list<Preferences::Value> parameters);
+    void Run(std::initializer_list<Parameter> parameters);
     bool NextRow();
     Preferences::Value Column(int index) const;
 

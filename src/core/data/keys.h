@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -8,17 +9,29 @@
 /// The keys of the saved game. Players' saves hold them, so none may ever be spelt differently.
 namespace bm::key {
 
+/// A spelt key. It lives on the stack, so that saving a field as the game runs takes no memory.
+class Spelt {
+public:
+    static constexpr std::size_t CAPACITY = 63;
+
+    void Append(std::string_view text);
+    operator std::string_view() const { return {letters_.data(), size_}; }
+    std::string str() const { return std::string(*this); }
+
+private:
+    std::array<char, CAPACITY> letters_{};
+    std::size_t size_ = 0;
+};
+
 /// The spelling of a key, with a `#` for each index: `STORE_BASKET(1, 4)` is "STORE_BASKET_1_4" on the normal
 /// farm and "STORE_BASKET_1_4_1" at the resort.
 struct Form {
     std::string_view pattern;
     bool per_farm;
 
-    std::string operator()(auto... indices) const {
-        return Spell({static_cast<int>(indices)...}, LoadedSuffix());
-    }
+    Spelt operator()(auto... indices) const { return Spell({static_cast<int>(indices)...}, LoadedSuffix()); }
     /// The key of a given farm, whichever is loaded.
-    std::string Of(FarmType farm, auto... indices) const {
+    Spelt Of(FarmType farm, auto... indices) const {
         return Spell({static_cast<int>(indices)...}, Suffix(farm));
     }
 
@@ -26,7 +39,7 @@ struct Form {
 
 private:
     static std::string_view LoadedSuffix();
-    std::string Spell(std::initializer_list<int> indices, std::string_view suffix) const;
+    Spelt Spell(std::initializer_list<int> indices, std::string_view suffix) const;
 };
 
 constexpr Form Shared(std::string_view pattern) { return {pattern, false}; }

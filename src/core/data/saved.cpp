@@ -1,5 +1,6 @@
 #include "core/data/saved.h"
 
+#include <array>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -27,7 +28,7 @@ std::string Show(const Value& value) {
 
 /// `interpret` gives nothing for a value that cannot be used.
 template <class T>
-T Read(const std::string& key, T fallback, auto interpret) {
+T Read(std::string_view key, T fallback, auto interpret) {
     const Value* stored = Store().Find(key);
     if (!stored) return fallback;
     if (const std::optional<T> value = interpret(*stored)) return *value;
@@ -49,19 +50,29 @@ std::optional<T> FromText(const Value& stored, T max) {
     return whole && number >= 0 && number <= max ? std::optional(number) : std::nullopt;
 }
 
-Ticks StampUpTo(Ticks latest, const std::string& key, Ticks fallback) {
+Ticks StampUpTo(Ticks latest, std::string_view key, Ticks fallback) {
     return Read(key, fallback, [latest](const Value& stored) { return FromText(stored, latest); });
 }
 
 }  // namespace
 
-void Write(const std::string& key, int value) { Store().Set(key, std::int64_t{value}); }
-void Write(const std::string& key, Ticks stamp) { Store().Set(key, std::to_string(stamp)); }
-void Write(const std::string& key, float seconds) { Store().Set(key, fmt::to_string(seconds)); }
+void Write(std::string_view key, int value) { Store().Set(key, std::int64_t{value}); }
 
-bool Has(const std::string& key) { return Store().Find(key) != nullptr; }
+void Write(std::string_view key, Ticks stamp) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.begin(), digits.end(), stamp).ptr;
+    Store().Set(key, std::string_view(digits.begin(), end));
+}
 
-int Int(const std::string& key, int fallback, const std::function<bool(int)>& allowed) {
+void Write(std::string_view key, float seconds) {
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), "{}", seconds);
+    Store().Set(key, std::string_view(text.data(), text.size()));
+}
+
+bool Has(std::string_view key) { return Store().Find(key) != nullptr; }
+
+int Int(std::string_view key, int fallback, const std::function<bool(int)>& allowed) {
     return Read(key, fallback, [&](const Value& stored) -> std::optional<int> {
         const auto* number = std::get_if<std::int64_t>(&stored);
         if (!number || !std::in_range<int>(*number)) return std::nullopt;
@@ -70,19 +81,19 @@ int Int(const std::string& key, int fallback, const std::function<bool(int)>& al
     });
 }
 
-int Int(const std::string& key, int fallback, int min, int max) {
+int Int(std::string_view key, int fallback, int min, int max) {
     return Int(key, fallback, [min, max](int value) { return value >= min && value <= max; });
 }
 
-bool Flag(const std::string& key, bool fallback) { return Int(key, fallback, 0, 1) == 1; }
+bool Flag(std::string_view key, bool fallback) { return Int(key, fallback, 0, 1) == 1; }
 
-Ticks Stamp(const std::string& key, Ticks fallback) { return StampUpTo(END_OF_YEAR_9999, key, fallback); }
+Ticks Stamp(std::string_view key, Ticks fallback) { return StampUpTo(END_OF_YEAR_9999, key, fallback); }
 
-Ticks StampIf(bool possible, const std::string& key) {
+Ticks StampIf(bool possible, std::string_view key) {
     return StampUpTo(possible ? END_OF_YEAR_9999 : 0, key, 0);
 }
 
-float Seconds(const std::string& key) {
+float Seconds(std::string_view key) {
     return Read(key, 0.0f, [](const Value& stored) { return FromText(stored, LONGEST_SECONDS); });
 }
 

@@ -7,11 +7,11 @@ namespace {
 
 constexpr int HIGHEST_THROW = 6;
 
-int LoadSquare(const std::string& key) {
+int LoadSquare(std::string_view key) {
     return saved::Int(key, SugorokuData::NO_SQUARE, 0, DiceBoard::SQUARE_COUNT - 1);
 }
 
-int LoadSpecialSquare(const std::string& key, SquareType reserved, int taken = SugorokuData::NO_SQUARE) {
+int LoadSpecialSquare(std::string_view key, SquareType reserved, int taken = SugorokuData::NO_SQUARE) {
     return saved::Int(key, SugorokuData::NO_SQUARE, [&](int square) {
         return square >= 0 && square < DiceBoard::SQUARE_COUNT && DiceBoard::Reserved(square) == reserved &&
                square != taken;
