@@ -96,6 +96,8 @@ private:
     SiloBoy silo_boy;
     /// The last pass, which is shown when the keeper has turned back.
     std::vector<SpoutOut> give_grass_list;
+    /// Every animal in a pen, refilled for each pass so that feeding keeps its memory.
+    std::vector<SpoutOut> feeding_order;
     std::vector<const Grass*> grow_list;
     WorkerType worker = WorkerType::NONE;
 

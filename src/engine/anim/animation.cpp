@@ -33,6 +33,7 @@ void Animation::Configure(const Node& node) {
         const Clip* named = CurrentAssets().FindClip(name);
         if (!named) node.Fail(fmt::format("no clip is called \"{}\"", name));
         clips_.push_back(named);
+        ReserveFor(*named);
     }
     if (clips_.empty()) node.Fail("an animation needs clips");
     if (!node.Has("autoplay")) return;

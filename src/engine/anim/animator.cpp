@@ -13,6 +13,11 @@ void Animator::SetController(std::string_view name) {
     Restore();
     controller_ = controller;
     state_ = {};
+    ReserveForStates();
+}
+
+void Animator::ReserveForStates() {
+    for (const auto& [name, clip] : controller_->states) ReserveFor(*clip);
 }
 
 bool Animator::HasState(std::string_view state) const {
@@ -31,6 +36,7 @@ void Animator::Configure(const Node& node) {
     if (!node.Has("controller")) return;
     controller_ = CurrentAssets().FindController(node.String("controller"));
     if (!controller_) node.Fail(fmt::format("no controller is called \"{}\"", node.String("controller")));
+    ReserveForStates();
     state_ = node.String("state", "");
     if (!state_.empty() && !HasState(state_))
         node.Fail(fmt::format("the controller has no state \"{}\"", state_));

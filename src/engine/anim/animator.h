@@ -22,6 +22,8 @@ public:
     void Animate(float frame_time) override;
 
 private:
+    void ReserveForStates();
+
     const Controller* controller_ = nullptr;
     std::string_view state_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/anim/clip.h"
@@ -20,6 +21,11 @@ public:
     const Clip* clip() const { return clip_; }
 
 protected:
+    /// Makes room for the largest of these clips, so that beginning any of them as the game runs takes no
+    /// memory.
+    void ReserveFor(const Clip& clip) {
+        bindings_.reserve(std::max(bindings_.capacity(), clip.tracks.size()));
+    }
     /// Shows the clip's pose at that time at once.
     void Begin(const Clip& clip, float normalized_time);
     /// Puts back whatever the clip has moved, and lets go of it.

@@ -86,7 +86,8 @@ void Sailo::BoySpoutOut(int passes) {
 
 /// One grass for each hungry animal, in random order while the stock lasts. Returns how many were hungry.
 int Sailo::DoSpoutOut(bool immediate) {
-    std::vector<SpoutOut> animals;
+    std::vector<SpoutOut>& animals = feeding_order;
+    animals.clear();
     for (const Ref<Facility>& plot : Plots()) {
         for (const int slot : AnimalInfo::PEN) {
             if (plot->IsThereAnimals(slot)) animals.push_back({plot, slot});

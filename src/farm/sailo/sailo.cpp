@@ -25,11 +25,15 @@ void Sailo::Init() {
     object().Get<SpriteRenderer>("icon/sprite").sprite = SpriteManager::GetSiloMiniIcon(Data::farm_type);
     Common::BindButton(object(), this, SoundEffect::CLICK, [this] { Open(); });
 
+    // Room for every tuft, so that cutting takes no memory as the farm runs.
+    std::size_t tufts = 0;
     for (const SailoData::Area& area : sailo_data->areas) {
+        tufts += area.grasses.size();
         for (const Grass& grass : area.grasses) {
             if (grass.time != 0) grow_list.push_back(&grass);
         }
     }
+    grow_list.reserve(tufts);
     InitExpansion();
     ChangeSiloBoy();
     if (sailo_data->speed_up) ShowSpeedUp();
