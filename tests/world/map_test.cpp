@@ -148,5 +148,28 @@ TEST_F(MapTest, FellingATreeUnderADepartingVisitorSparesTheNextInItsPlace) {
     EXPECT_TRUE(game.Until(15, [&] { return !leaver; }));
 }
 
+class EggTest : public GameTest {
+protected:
+    EggTest() : GameTest({.native = true}) {}
+};
+
+TEST_F(EggTest, IsLaidOnlyWhereNobodyStands) {
+    Play("include saves/after_tutorial.save\nset LEVEL 4\nstart");
+    Map& map = *Manager::instance->map;
+    for (const int square : {21, 22, 23, 31, 32, 33}) map.ReseveSquare(square, true, FIELD);
+    const Rect free_square = Rect::Around(map.GetFieldPos(27, FIELD), {0.02f, 0.02f});
+    for (int egg = 0; egg < 2; ++egg) {
+        Play("until 3000 shown Manager/**/egg_*");
+        int laid = 0;
+        for (const auto& child : map.object().children()) {
+            if (!child->IsActive() || !child->name.starts_with("egg_")) continue;
+            ++laid;
+            EXPECT_TRUE(free_square.Contains(child->WorldPosition()));
+        }
+        EXPECT_EQ(laid, 1);
+        Play("until 70 gone Manager/**/egg_*");
+    }
+}
+
 }  // namespace
 }  // namespace bm
