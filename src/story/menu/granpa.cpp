@@ -30,11 +30,10 @@ void Granpa::Init() {
 void Granpa::SetGranpaMotion() {
     sequence.Kill();
     Destroy(bubble);
-    Utils::Play(object().Get<Animator>("figure"),
-                sleeping ? "granpa_1_sitting_2_down" : "granpa_1_sitting_1_down");
+    Utils::Play(object().Get<Animator>(), sleeping ? "granpa_1_sitting_2_down" : "granpa_1_sitting_1_down");
     if (!sleeping) return;
 
-    bubble = Instantiate("Prefab/feel_zzz", object().Child("figure"));
+    bubble = Instantiate("Prefab/feel_zzz", object());
     const Ref<Animation> zzz = bubble->Get<Animation>();
     Utils::Play(*zzz, "op_appear", 0, 0);
     sequence = Sequence(this)
