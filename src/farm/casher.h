@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "core/kinds/facility.h"
+#include "core/kinds/kind.h"
 #include "engine/callback.h"
 #include "engine/math.h"
 #include "engine/scene/component.h"
 
 namespace bm {
+
+/// What the edit mode opened last: the add kinds are menus, the others prompts about a plot.
+BM_KIND(CasherType, ADD_ANIMAL, ADD_FACILITY, ADD_TREE, DEL_ANIMAL, DEL_FACILITY, DEL_TREE, RELEASE_LAND)
 
 class ContentsScroller;
 class Facility;
@@ -24,6 +28,12 @@ class Prompt;
 ///           -> prompt
 class Casher final : public Component {
 public:
+    using eType = CasherType;
+
+    /// The back key steps back from it. A cancelled prompt leaves it as it was, so that the icons go on
+    /// as if nothing had been opened.
+    eType casher_flag = eType::NONE;
+
     /// Opens the mode and hides the office menu.
     void Init();
     /// Cancels the prompt, steps out of a list, or leaves the mode.
@@ -52,8 +62,8 @@ public:
 
 private:
     // casher.cpp
-    /// Turns to one plot: no icons show until `CloseMenus`.
-    void Attend(Facility& plot);
+    /// Turns to one plot, for a menu or a prompt: no icons show until `CloseMenus`.
+    void Attend(Facility& plot, eType what);
     /// For the plot that is being attended to.
     Vec2 Inward(Place place) const;
     /// A tap on it does what the back key does.
@@ -64,8 +74,10 @@ private:
     static void Pay(int price);
     void DelFacilityOK(auto kind);
     void DelAnimalOK();
+    /// Does what the open prompt's Cancel does.
+    void CancelPrompt();
     /// The Cancel of a prompt that a plot's icon opened.
-    Callback BackToIcons();
+    void CancelToIcons();
     void DestroyPromptObj();
     void CloseMenus();
     void OkReset();
@@ -79,7 +91,8 @@ private:
     // For a grade or a tree.
     void OfferFacility(Object& entry, Vec2 offset, auto kind, int price);
     void AddFacilityOK(auto kind, int price);
-    void AddFacilityCancel(auto kind);
+    void AddFacilityCancel(FacilityType grade);
+    void AddFacilityCancel(FacilityItem tree);
 
     // animal_menus.cpp
     void SetContents(Object& entry, FarmAnimalType kind, bool caged);
@@ -101,6 +114,10 @@ private:
     Ref<Prompt> prompt;
     Ref<Object> picked;   ///< The category or species whose list is open.
     Ref<Object> offered;  ///< The entry that the prompt is about.
+    // What the open prompt offers, for its Cancel. No animal while it is a cage's.
+    FacilityType w_type = FacilityType::NONE;
+    FacilityItem w_item_type = FacilityItem::NONE;
+    FarmAnimalType w_animal_type = FarmAnimalType::NONE;
 };
 
 }  // namespace bm

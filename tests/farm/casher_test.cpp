@@ -7,6 +7,8 @@
 #include "engine/scene/camera.h"
 #include "farm/facility.h"
 #include "presentation/touch/touch_event.h"
+#include "story/menu.h"
+#include "story/office_manager.h"
 #include "support/game_test.h"
 #include "world/map.h"
 
@@ -88,6 +90,88 @@ TEST_F(CasherTest, EveryPlotsAnimalListsStayOnTheScreen) {
         Play("back\nback\nexpect gone **/cash_*");
     }
 }
+
+/// Opens a menu or a prompt of the edit mode, as the icons of these plots would: 0 a pasture with a sheep
+/// and a tree, 1 empty, 2 a pasture without animals, 3 still locked.
+struct BackCase {
+    const char* what;
+    void (*open)(Casher&, Facility& plot0, Facility& plot1, Facility& plot2, Facility& plot3);
+    const char* pick;  ///< Play script that goes on to the prompt.
+    /// The flag before each back key, and what that key has left; the last leaves the mode.
+    std::vector<std::pair<CasherType, std::string>> backs;
+};
+
+void PrintTo(const BackCase& c, std::ostream* os) { *os << c.what; }
+
+class CasherBackTest : public GameTest, public testing::WithParamInterface<BackCase> {};
+
+const std::string TO_ICONS =
+    "expect gone **/*_prompt*\nexpect gone **/cash_*\nexpect shown **/facility0/icon(Clone)";
+
+TEST_P(CasherBackTest, TheBackKeyStepsBackFromWhatWasOpenedLast) {
+    Play(
+        "include saves/after_tutorial.save\nset LEVEL 45\nset COIN 999999\nset TREE_PLANT 1\n"
+        "set FACILITY_STATE0 4\nset FACILITY_TYPE0 0\nset FACILITY_FARM_ANIMAL00 0\nset FACILITY_TREE0 0\n"
+        "set FACILITY_TREE_PLANT0 2\nset FACILITY_ENABLE1 1\nset FACILITY_STATE1 1\n"
+        "set FACILITY_ENABLE2 1\nset FACILITY_STATE2 4\nset FACILITY_TYPE2 0\n"
+        "start\ntap **/home_*\ntap **/b_casher\nwait 0.3");
+    const auto& plots = Manager::instance->map->facility_list;
+    Casher& casher = *Manager::office->menu->casher;
+    GetParam().open(casher, *plots[0], *plots[1], *plots[2], *plots[3]);
+    Play(std::string("wait 0.3\n") + GetParam().pick);
+
+    for (const auto& [flag, left] : GetParam().backs) {
+        ASSERT_EQ(casher.casher_flag, flag) << left;
+        Play(std::string("back\nwait 0.3\n") + left);
+    }
+    Play("expect gone **/casher(Clone)\nexpect tappable **/b_casher\nexpect gone **/selector*");
+}
+
+using enum CasherType;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(EveryFlag, CasherBackTest, testing::Values(
+    BackCase{"land", [](Casher& c, Facility&, Facility&, Facility&, Facility& p3) { c.OpenFacility(p3); }, "",
+             {{RELEASE_LAND, TO_ICONS}, {RELEASE_LAND, ""}}},
+    BackCase{"release", [](Casher& c, Facility& p0, Facility&, Facility&, Facility&) {
+                 c.DelAnimal(p0, FarmAnimalType::SHEEP_1); }, "",
+             {{DEL_ANIMAL, TO_ICONS}, {DEL_ANIMAL, ""}}},
+    BackCase{"delete facility", [](Casher& c, Facility&, Facility&, Facility& p2, Facility&) {
+                 c.DelFacility(p2, FacilityType::GRAZE_1); }, "",
+             {{DEL_FACILITY, TO_ICONS}, {DEL_FACILITY, ""}}},
+    BackCase{"delete tree", [](Casher& c, Facility& p0, Facility&, Facility&, Facility&) {
+                 c.DelFacility(p0, FacilityItem::TREE_1); }, "",
+             {{DEL_TREE, TO_ICONS + "\nexpect shown **/facility0/facility_tree_1*"}, {DEL_TREE, ""}}},
+    BackCase{"tree", [](Casher& c, Facility&, Facility& p1, Facility&, Facility&) {
+                 c.AddFacility(p1, Facility::tree_prefix[FarmType::NORMAL]); },
+             "tap **/tree_0\nexpect shown **/facility1/facility_tree_1*",
+             {{ADD_TREE, "expect gone **/buy_prompt*\nexpect gone **/facility1/facility_tree_1*\n"
+                         "expect tappable **/tree_0"},
+              {ADD_TREE, TO_ICONS}, {NONE, ""}}},
+    BackCase{"grade", [](Casher& c, Facility&, Facility& p1, Facility&, Facility&) {
+                 c.AddFacility(p1, Facility::base_type_list[FarmType::NORMAL]); },
+             "tap **/content/icon1\nwait 0.3\ntap **/touch_0\nexpect shown **/facility1/facility_graze_1*",
+             {{ADD_FACILITY, "expect gone **/buy_prompt*\nexpect gone **/facility1/facility_graze_1*\n"
+                             "expect tappable **/touch_0"},
+              {ADD_FACILITY, "expect gone **/cash_choose_facility*\nexpect tappable **/content/icon1"},
+              {ADD_FACILITY, TO_ICONS}, {NONE, ""}}},
+    BackCase{"animal", [](Casher& c, Facility&, Facility&, Facility& p2, Facility&) {
+                 c.AddAnimal(p2, Facility::CreateSelectAnimalList(FarmAnimalPrefix::SHEEP)); },
+             "tap **/character_0\nexpect shown **/facility2/**/farmanimal*",
+             {{ADD_ANIMAL, "expect gone **/buy_prompt*\nexpect gone **/facility2/**/farmanimal*\n"
+                           "expect tappable **/character_0"},
+              {ADD_ANIMAL, TO_ICONS}, {NONE, ""}}},
+    BackCase{"cage", [](Casher& c, Facility&, Facility&, Facility& p2, Facility&) {
+                 c.AddAnimal(p2, Facility::CreateSelectAnimalList(FarmAnimalPrefix::SHEEP)); },
+             "tap **/casher_lock_0/cage/cage_front_left\nexpect shown **/buy_prompt",
+             {{ADD_ANIMAL, "expect gone **/buy_prompt*\nexpect shown **/casher_lock_0\nexpect shown **/character_0"},
+              {ADD_ANIMAL, TO_ICONS}, {NONE, ""}}}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::ranges::replace(name, ' ', '_');
+        return name;
+    });
+// clang-format on
 
 }  // namespace
 }  // namespace bm

@@ -49,7 +49,7 @@ void SetCasherAnimal(Object& figure, FarmAnimalType kind) {
 }  // namespace
 
 void Casher::AddAnimal(Facility& plot) {
-    Attend(plot);
+    Attend(plot, eType::ADD_ANIMAL);
     animal_sub_list = Utils::Load("Prefab/cash_add_sub_animal", plot.object());
     animal_sub_list->SetPosition(Inward(SPECIES_PLACE));
 
@@ -67,7 +67,7 @@ void Casher::AddAnimal(Facility& plot) {
 }
 
 void Casher::AddAnimal(Facility& plot, const std::vector<FarmAnimalType>& kinds) {
-    Attend(plot);
+    Attend(plot, eType::ADD_ANIMAL);
     Destroy(casher_bg);
     casher_bg = Instantiate(Utils::FarmPrefab("cash_add_animal"), plot.object());
     casher_bg->SetPosition(Inward(animal_sub_list ? LIST_PLACE_BEYOND_SPECIES : LIST_PLACE));
@@ -111,6 +111,7 @@ void Casher::TouchUpCasherAnimal(Object& entry, FarmAnimalType kind) {
     const float x = entry.parent()->position.x + entry.position.x;
     const bool at_edge = touch_facility->IsRightColumn() ? x > 0.89f : x < -0.45f;
     const Vec2 offset = Inward(PROMPT_PLACE) * Vec2{at_edge ? 1 : 0, 1};
+    w_animal_type = kind;
 
     Offer(
         entry, offset, Price::OpenFarmAnimalPrice(kind), [this, kind] { AddAnimalOK(kind); },
@@ -125,6 +126,7 @@ void Casher::AddAnimalOK(FarmAnimalType kind) {
 }
 
 void Casher::AddAnimalCancel() {
+    if (w_animal_type == FarmAnimalType::NONE) return RemoveLockCancel();
     touch_facility->CancelAnimal();
     DestroyPromptObj();
 }

@@ -79,6 +79,7 @@ void Casher::TouchLock(Object& cage, FarmAnimalLock lock) {
         return Utils::Play(cage.Get<Animation>(), "PushIconDeny");
     }
     Manager::sound->ClickSound();
+    w_animal_type = FarmAnimalType::NONE;
     Show(Prompt::CreateCoinPrompt(
         Data::Current().coin, Price::tUNLOCK_FARM_ANIMAL_PRICE[lock], cage, PROMPT_POS,
         [this, lock] { RemoveLockOK(lock); }, [this] { RemoveLockCancel(); }));

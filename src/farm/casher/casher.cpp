@@ -38,22 +38,26 @@ void FacilityFinishShopping() {
     for (const auto& plot : Plots()) plot->FinishShoping();
 }
 
+bool IsMenu(CasherType flag) {
+    using enum CasherType;
+    return flag == ADD_ANIMAL || flag == ADD_FACILITY || flag == ADD_TREE;
+}
+
 }  // namespace
 
 void Casher::Init() {
     BindStepBack(object().Child("Pixcel_Black"));
     BindStepBack(object().Child("b_close"));
     OfficeMenu().object().SetActive(false);
+    casher_flag = eType::NONE;
     for (const auto& plot : Plots()) plot->Shoping(*this);
 }
 
 void Casher::BackKey() {
     if (prompt) {
-        prompt->ClickCancel();
+        CancelPrompt();
     } else if (facility_bg) {
         CancelChooseFacility();
-    } else if (casher_bg || animal_sub_list) {
-        CloseMenus();
     } else {
         BlackPrefabDestroy();
     }
@@ -67,28 +71,30 @@ void Casher::SetEnabledContentsScroller(bool enabled) {
 }
 
 void Casher::OpenFacility(Facility& plot) {
-    Attend(plot);
+    Attend(plot, eType::RELEASE_LAND);
     const auto ok = [this] {
         touch_facility->FixOpenFacility();
         OkReset();
     };
     Show(Prompt::CreateCoinPrompt(Data::Current().coin, Price::OpenFacilityUnlockPrice(plot.my_id),
-                                  Manager::instance->object(), {0, 0}, ok, BackToIcons()));
+                                  Manager::instance->object(), {0, 0}, ok, [this] { CancelToIcons(); }));
     Prompt::CreateAddFrame(*prompt);
 }
 
 void Casher::DelFacility(Facility& plot, FacilityType type) {
-    Attend(plot);
+    Attend(plot, eType::DEL_FACILITY);
+    w_item_type = FacilityItem::NONE;
     Show(Prompt::CreateTrashPrompt(
         SpriteManager::GetFacilityIcon(type), plot.object(), Inward(DEL_FACILITY_POS),
-        [this, type] { DelFacilityOK(type); }, BackToIcons()));
+        [this, type] { DelFacilityOK(type); }, [this] { CancelToIcons(); }));
 }
 
 void Casher::DelFacility(Facility& plot, FacilityItem tree) {
-    Attend(plot);
+    Attend(plot, eType::DEL_TREE);
+    w_item_type = tree;
     Show(Prompt::CreateTrashPrompt(
         SpriteManager::GetItemIcon(tree), plot.object(), Inward(DEL_TREE_POS),
-        [this, tree] { DelFacilityOK(tree); }, BackToIcons()));
+        [this, tree] { DelFacilityOK(tree); }, [this] { CancelToIcons(); }));
 }
 
 void Casher::DelFacilityOK(auto kind) {
@@ -97,10 +103,10 @@ void Casher::DelFacilityOK(auto kind) {
 }
 
 void Casher::DelAnimal(Facility& plot, FarmAnimalType type) {
-    Attend(plot);
+    Attend(plot, eType::DEL_ANIMAL);
     Show(Prompt::CreatePresentPrompt(
         type, Price::OpenAnimalReleasePrice(type), plot.object(), Inward(DEL_ANIMAL_POS),
-        [this] { DelAnimalOK(); }, BackToIcons()));
+        [this] { DelAnimalOK(); }, [this] { CancelToIcons(); }));
 }
 
 void Casher::DelAnimalOK() {
@@ -108,8 +114,9 @@ void Casher::DelAnimalOK() {
     OkReset();
 }
 
-void Casher::Attend(Facility& plot) {
+void Casher::Attend(Facility& plot, eType what) {
     touch_facility = plot;
+    casher_flag = what;
     FacilityPauseShopping();
 }
 
@@ -142,11 +149,24 @@ void Casher::Offer(Object& entry, Vec2 offset, int price, Callback ok, Callback 
 
 void Casher::Pay(int price) { Data::Current().SetCoinCount(Data::Current().coin - price); }
 
-Callback Casher::BackToIcons() {
-    return [this] {
-        DestroyPromptObj();
-        CloseMenus();
-    };
+void Casher::CancelPrompt() {
+    switch (casher_flag) {
+        case eType::ADD_ANIMAL: return AddAnimalCancel();
+        case eType::ADD_FACILITY: return AddFacilityCancel(w_type);
+        case eType::ADD_TREE: return AddFacilityCancel(w_item_type);
+        case eType::DEL_ANIMAL:
+        case eType::DEL_FACILITY:
+        case eType::DEL_TREE:
+        case eType::RELEASE_LAND: return CancelToIcons();
+        // A prompt is never open without one of the above.
+        case eType::NONE:
+        case eType::MAX: return prompt->ClickCancel();
+    }
+}
+
+void Casher::CancelToIcons() {
+    DestroyPromptObj();
+    CloseMenus();
 }
 
 void Casher::DestroyPromptObj() {
@@ -172,6 +192,12 @@ void Casher::OkReset() {
 }
 
 void Casher::BlackPrefabDestroy() {
+    // Out of an add menu, back to the icons; from the icons, out of the mode.
+    if (IsMenu(casher_flag)) {
+        CloseMenus();
+        casher_flag = eType::NONE;
+        return;
+    }
     FacilityFinishShopping();
     OfficeMenu().CloseMenu(false);
 }

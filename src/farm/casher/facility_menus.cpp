@@ -87,7 +87,7 @@ void SetSpeciesBalloon(Object& icons, FacilityPrefix kind) {
 }  // namespace
 
 void Casher::AddFacility(Facility& plot, std::span<const FacilityType> kinds) {
-    Attend(plot);
+    Attend(plot, eType::ADD_FACILITY);
     casher_bg = Instantiate(Utils::FarmPrefab("cash_add_facility"), plot.object());
     casher_bg->SetPosition(Inward(MENU_POS));
 
@@ -134,11 +134,12 @@ void Casher::CancelChooseFacility() {
 }
 
 void Casher::TouchSmallCategory(Object& entry, FacilityType grade) {
+    w_type = grade;
     OfferFacility(entry, Inward(GRADE_PROMPT_POS), grade, Price::OpenFacilityPrice(grade));
 }
 
 void Casher::AddFacility(Facility& plot, std::span<const FacilityItem> trees) {
-    Attend(plot);
+    Attend(plot, eType::ADD_TREE);
     casher_bg = Instantiate(Utils::FarmPrefab("cash_add_item"), plot.object());
     casher_bg->SetPosition(Inward(TREE_LIST_POS));
 
@@ -154,6 +155,7 @@ void Casher::AddFacility(Facility& plot, std::span<const FacilityItem> trees) {
 }
 
 void Casher::ChooseFacilityItem(Object& entry, FacilityItem tree) {
+    w_item_type = tree;
     OfferFacility(entry, {-entry.position.x, TREE_PROMPT_Y}, tree, Price::OpenFacilityItemPrice(tree));
 }
 
@@ -170,8 +172,13 @@ void Casher::AddFacilityOK(auto kind, int price) {
     OkReset();
 }
 
-void Casher::AddFacilityCancel(auto kind) {
-    touch_facility->CancelFacility(kind);
+void Casher::AddFacilityCancel(FacilityType grade) {
+    touch_facility->CancelFacility(grade);
+    DestroyPromptObj();
+}
+
+void Casher::AddFacilityCancel(FacilityItem tree) {
+    touch_facility->CancelFacility(tree);
     DestroyPromptObj();
 }
 
