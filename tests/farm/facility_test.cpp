@@ -1,5 +1,6 @@
 #include "farm/facility.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/manager.h"
@@ -66,6 +67,18 @@ TEST_F(FacilityTest, AnAnimalIsSavedAndPaidForOnlyWhenItsBusArrives) {
             expect FACILITY_FARM_ANIMAL10 == 0
             expect FACILITY_GIVE_GRASS10 == 2
             expect COIN < 1000
+            until 3 gone Manager/bus*)");
+}
+
+TEST_F(FacilityTest, AnOrderMadeWhileTheBusStandsWaitsForTheNextBus) {
+    Play("set COIN 1000\nstart");
+    Order(SHEEP_1, 0);
+    Play("until 4 FACILITY_FARM_ANIMAL00 == 0");
+    Order(SHEEP_1, 1);
+    // The first bus backs out empty, and only then does another come with the second sheep.
+    Play(R"(wait 4
+            expect not FACILITY_FARM_ANIMAL10 == 0
+            until 3 FACILITY_FARM_ANIMAL10 == 0
             until 3 gone Manager/bus*)");
 }
 
@@ -143,6 +156,30 @@ TEST_F(FacilityTest, ShadowsFallOnThePensFloor) {
     Object& plot = Plot(8).object();
     EXPECT_LT(plot.Get<SpriteRenderer>("facility_graze_1(Clone)/contents/floor").order,
               plot.Get<SpriteRenderer>("farmanimal(Clone)/shadow").order);
+}
+
+class NewFarmTest : public GameTest {
+protected:
+    static Facility& Plot(int id) { return *Manager::instance->map->facility_list.at(id); }
+};
+
+TEST_F(NewFarmTest, FencesEveryPlotButTheFirstTwoAndSortsTheCentreWithTheLastRow) {
+    for (const FarmType farm : {FarmType::NORMAL, FarmType::RESORT}) {
+        Play(fmt::format("set FARM_TYPE {}\nstart", Index(farm)));
+        for (const Ref<Facility>& plot : Manager::instance->map->facility_list) {
+            const bool none = farm == FarmType::RESORT && plot->IsCenter();
+            EXPECT_EQ(plot->State(), none ? FacilityState::NONE : FacilityState::GRASS);
+            const Ref<Object> fence = plot->object().Find("facility_keep_out(Clone)");
+            ASSERT_EQ(static_cast<bool>(fence), plot->my_id >= 2 && !none) << plot->my_id;
+            if (!fence) continue;
+            const int row = plot->my_id == 10 ? 600 : plot->my_id / 2 * 150;
+            EXPECT_EQ(fence->renderer()->order, row + 75);
+            EXPECT_EQ(fence->Child("shadow").renderer()->order, row + 75);
+        }
+        // The resort's missing plot shows nothing at all: no field, no flower.
+        EXPECT_EQ(Plot(10).object().children().empty(), farm == FarmType::RESORT);
+        Play("quit");
+    }
 }
 
 }  // namespace

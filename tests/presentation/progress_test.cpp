@@ -52,6 +52,25 @@ TEST_F(ProgressTest, AHiddenLoopRunsOnAndCanBeShownAgain) {
     EXPECT_EQ(Fill(), 1);
 }
 
+TEST_F(ProgressTest, ShowingAFadingLoopKeepsItUp) {
+    bar->Loop(Clock::Now(), 600, count);
+    bar->Show();
+    bar->Hide(1);
+    Wait(0.5f);
+    bar->Show();
+    Wait(3);
+    EXPECT_TRUE(Visible());
+}
+
+TEST_F(ProgressTest, AClockSetBackBeforeTheStartEndsTheLoop) {
+    bar->Loop(Clock::Now(), 600, count);
+    Play("clock -0.5\nwait 0.1");
+    EXPECT_EQ(calls, 0);
+    Play("clock -2\nwait 0.1");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Fill(), 1);
+}
+
 TEST_F(ProgressTest, AOnceBarFillsAndRemovesItself) {
     bar->Once(0.3f, 1, 0.5f, 2);
     Wait(0.25f);
