@@ -195,7 +195,8 @@ private:
     // construction.cpp
     void RestoreConstruction();
     void StartConstruct(Ticks time);
-    void CutConstructShort();
+    /// The build now lasts `seconds` from its start, so that one started longer ago ends at once.
+    void CutConstructShort(int seconds);
     void FinishConstruct();
     void CreateFacility();
     void CallBuilder();

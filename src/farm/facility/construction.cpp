@@ -26,6 +26,11 @@ constexpr int BUILDER_ORDER = 70;
 constexpr Vec3 VIDEO_BOX_POS{0, 0.1f, -5};
 constexpr Vec3 TUTORIAL_BOX_POS{0.237f, 0.4f, -5};
 constexpr int BOX_ORDER = 100;
+// How long a build lasts from its start once its video has been watched, as in every other build of the farm;
+// the tutorial's box leaves less, so that it ends the build at once however soon after the start it is
+// tapped.
+constexpr int VIDEO_REST = 2;
+constexpr int TUTORIAL_REST = 1;
 
 }  // namespace
 
@@ -103,19 +108,19 @@ void Facility::SetConstructVideo() {
                                                                GetBaseOrder() + BOX_ORDER, ok, cancel);
     };
     present_video.Offer(VideoOffer::ON_A_PLOT, "Facility(id=" + std::to_string(my_id) + ") PlayVideo",
-                        make_box, [this] { CutConstructShort(); });
+                        make_box, [this] { CutConstructShort(VIDEO_REST); });
 }
 
 void Facility::SetPresentConstructBox() {
     RemovePresentBox();
     present_box = Common::CreatePresentConstructBoxEarly(
-        object(), TUTORIAL_BOX_POS, GetBaseOrder() + BOX_ORDER, [this] { CutConstructShort(); });
+        object(), TUTORIAL_BOX_POS, GetBaseOrder() + BOX_ORDER, [this] { CutConstructShort(TUTORIAL_REST); });
 }
 
 void Facility::RemovePresentBox() { Destroy(present_box); }
 
-void Facility::CutConstructShort() {
-    if (construct_prog) construct_prog->ChangeEndTime(1);
+void Facility::CutConstructShort(int seconds) {
+    if (construct_prog) construct_prog->ChangeEndTime(seconds);
 }
 
 }  // namespace bm

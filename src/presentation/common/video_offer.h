@@ -17,7 +17,7 @@ class Object;
 ///         [this](Callback ok, Callback cancel) -> Ref<Object> {
 ///             return Common::CreatePresentConstructBox(object(), BOX_POS, order, ok, cancel);
 ///         },
-///         [this] { construct_prog->ChangeEndTime(1); });
+///         [this] { construct_prog->ChangeEndTime(2); });
 ///     ...
 ///     present_video.End();  // the build is over
 ///
