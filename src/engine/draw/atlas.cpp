@@ -9,8 +9,10 @@ namespace bm {
 namespace {
 
 constexpr int SMALLEST_SIDE = 2048, LARGEST_SIDE = 4096, SIDE_STEP = 1024;
-/// The shared texture holds at least this many windows' worth of pixels, if it can.
-constexpr float WINDOWS_HELD = 6;
+/// The shared texture holds at least this many windows' worth of pixels, if it can: enough for the fullest
+/// farm with the silo or the board open, so that opening one does not empty it and decode every picture
+/// again.
+constexpr float WINDOWS_HELD = 10;
 /// A picture that would take more than this part of it gets its own.
 constexpr int LARGEST_SHARE = 16;
 /// Shelves come in multiples of this height, so that pictures of about one size stand together.
