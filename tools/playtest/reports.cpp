@@ -55,7 +55,7 @@ Json::Fields ReportTree(Session& session, std::string_view path) {
 Json::Fields TakeEvents(Session& session) {
     VirtualHost& host = session.host();
     std::vector<Json> sounds, music, loops, urls, shares;
-    for (const std::string& stem : std::exchange(host.audio().played, {})) {
+    for (const std::string_view stem : std::exchange(host.audio().played, {})) {
         auto& list = platform::Audio::IsMusic(stem) ? music : stem.starts_with("loop_") ? loops : sounds;
         list.emplace_back(SoundName(stem));
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "engine/assets/files.h"
 #include "engine/fault.h"
 
@@ -30,16 +32,16 @@ double OggSeconds(std::string_view ogg) {
 
 }  // namespace
 
-double VirtualAudio::SecondsOf(const std::string& sound) {
-    if (const auto known = lengths_.find(sound); known != lengths_.end()) return known->second;
+const std::pair<const std::string, double>& VirtualAudio::Measured(std::string_view sound) {
+    if (const auto known = lengths_.find(sound); known != lengths_.end()) return *known;
     const std::filesystem::path file = folder_ / FileName(sound);
-    if (!std::filesystem::exists(file)) RaiseFault("no sound is called \"" + sound + "\"");
-    return lengths_[sound] = IsMusic(sound) ? OggSeconds(ReadFile(file)) : WavSeconds(ReadFile(file));
+    if (!std::filesystem::exists(file)) RaiseFault(fmt::format("no sound is called \"{}\"", sound));
+    const double seconds = IsMusic(sound) ? OggSeconds(ReadFile(file)) : WavSeconds(ReadFile(file));
+    return *lengths_.emplace(sound, seconds).first;
 }
 
 VirtualAudio::Voice VirtualAudio::Play(std::string_view sound, float volume, bool loop) {
-    const std::string stem(sound);
-    const double seconds = SecondsOf(stem);
+    const auto& [stem, seconds] = Measured(sound);
     played.push_back(stem);
     voices_[++last_voice_] = {stem, volume, loop ? INFINITY : seconds};
     return last_voice_;

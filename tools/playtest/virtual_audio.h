@@ -16,7 +16,7 @@ public:
     explicit VirtualAudio(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     /// The stems of what has been started, in order. Whoever reads it may clear it.
-    std::vector<std::string> played;
+    std::vector<std::string_view> played;
     float master_volume = 1;
 
     void Advance(double seconds);
@@ -31,15 +31,16 @@ public:
 
 private:
     struct Sounding {
-        std::string sound;
+        std::string_view sound;
         float volume;
         double seconds_left;
     };
 
-    double SecondsOf(const std::string& sound);
+    /// The stem, as the audio keeps it for as long as it lives, and its length.
+    const std::pair<const std::string, double>& Measured(std::string_view sound);
 
     std::filesystem::path folder_;
-    std::map<std::string, double> lengths_;
+    std::map<std::string, double, std::less<>> lengths_;
     std::pmr::map<Voice, Sounding> voices_{&Pool()};  ///< Like the real mixer, it takes no memory to play.
     Voice last_voice_ = NO_VOICE;
 };
