@@ -44,6 +44,24 @@ TEST_F(GiftsTest, AnEggPaysNothingForAVideoThatIsRefusedOrFails) {
     }
 }
 
+TEST_F(GiftsTest, ABoxOffersItsVideoAtATapEvenAsItFalls) {
+    Common::CreatePresentStoreBox(*stage, {0, 0, -5}, 0, Note("sell"), {});
+    Play("events\nwait 0.5\nexpect heard FALL\ntap **/stage/*\nexpect gone **/stage/*");
+    Play("wait 0.5\nexpect shown **/area/sale\ntap **/icon_ok");
+    EXPECT_EQ(Journal(), "sell");
+
+    // The silo's box that was already there when the game started stands in its place at once.
+    Common::CreatePresentSpeedUpBox(*stage, {0, 0, -5}, 0, Note("boost"), Note("no"), true);
+    Play("events\nwait 2.5\nexpect not heard FALL\nexpect not heard PRESENT\ntap **/stage/*");
+    Play("wait 0.5\nexpect shown **/area/speed_up\ntap **/icon_cancel");
+    EXPECT_EQ(Journal(), "no");
+
+    // The tutorial's box ends the build with no video to ask for.
+    Common::CreatePresentConstructBoxEarly(*stage, {0, 0, -5}, 0, Note("built"));
+    Play("wait 0.5\ntap **/stage/*\nwait 0.5\nexpect gone **/icon_ok\nexpect gone **/stage/*");
+    EXPECT_EQ(Journal(), "built");
+}
+
 TEST_F(GiftsTest, ALockAnswersFromItsLevelOn) {
     const Ref<TouchEvent> refusing = Common::CreateLockIcon(*stage, 7, 8, Note("open"), 0, true, true);
     Play("tap **/stage/*\nexpect heard BEEP");
