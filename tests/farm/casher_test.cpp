@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/manager.h"
+#include "core/price.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/camera.h"
 #include "farm/facility.h"
@@ -89,6 +90,36 @@ TEST_F(CasherTest, EveryPlotsAnimalListsStayOnTheScreen) {
         ExpectOnScreen(fmt::format("plot {}, animals", id));
         Play("back\nback\nexpect gone **/cash_*");
     }
+}
+
+TEST_F(CasherTest, AnAnimalTellsTheLevelItNeedsAndItsHighlightLiftsAllOfIt) {
+    Play(
+        "include saves/after_tutorial.save\nset TREE_PLANT 1\nset FACILITY_STATE0 4\nset FACILITY_TYPE0 0\n"
+        "start\ntap **/home_*\ntap **/b_casher\nwait 0.3\ntap -0.99 1.12\nwait 0.3\n"
+        "tap **/cash_add_sub_animal/icon_0\nwait 0.3");
+    const std::vector<FarmAnimalType> sheep = Facility::CreateSelectAnimalList(FarmAnimalPrefix::SHEEP);
+    const auto part = [this](int entry, const char* name) -> Object& {
+        return game.Find(fmt::format("**/character_{}", entry)).at(0)->Child("contents/" + std::string(name));
+    };
+    for (int entry : {0, 1}) {
+        const int need = Price::OpenFarmAnimalLevel(sheep[entry]);
+        const bool reached = Data::Current().level >= need;
+        ASSERT_EQ(entry == 0, reached) << "the first sheep is for sale, the second is not";
+        EXPECT_EQ(part(entry, "level_text").IsActive(), !reached) << entry;
+        EXPECT_EQ(part(entry, "level_text").Get<CustomText>().text(), std::to_string(need)) << entry;
+        EXPECT_EQ(part(entry, "hint").Get<SpriteRenderer>().enabled, !reached) << entry;
+        EXPECT_FALSE(part(entry, "text").IsActive()) << entry;
+    }
+
+    const std::array<const char*, 5> lifted{"sprite", "shadow", "hint", "area", "level_text"};
+    std::vector<int> before;
+    for (const char* name : lifted) before.push_back(part(0, name).renderer()->order);
+    Play("tap **/character_0\nwait 0.3");
+    for (int i = 0; i < std::ssize(lifted); ++i) {
+        EXPECT_EQ(part(0, lifted[i]).renderer()->order, before[i] + 10000) << lifted[i];
+    }
+    Play("tap **/icon_cancel\nwait 0.3");
+    for (int i = 0; i < std::ssize(lifted); ++i) EXPECT_EQ(part(0, lifted[i]).renderer()->order, before[i]);
 }
 
 /// Opens a menu or a prompt of the edit mode, as the icons of these plots would: 0 a pasture with a sheep

@@ -6,6 +6,7 @@
 #include "core/utils.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "engine/assets/sprite.h"
 #include "engine/draw/renderer.h"
 #include "farm/casher.h"
 #include "farm/casher/list.h"
@@ -22,6 +23,7 @@ constexpr Place SPECIES_PLACE{0.35f, -0.3f, 0.38f};
 constexpr Place LIST_PLACE{0.7f, -0.47f, 0.48f};
 constexpr Place LIST_PLACE_BEYOND_SPECIES{0.7f, -0.73f, 0.82f};
 constexpr Place PROMPT_PLACE{0.18f, -0.47f, 0.48f};
+constexpr float SPECIES_LEFT = -0.52f, SPECIES_STEP = 0.26f, SPECIES_Z = -20;
 
 /// From one entry to the next, given the cages that they are in.
 float Step(FarmAnimalLock before, FarmAnimalLock next) {
@@ -31,19 +33,27 @@ float Step(FarmAnimalLock before, FarmAnimalLock next) {
     return 0.4f;
 }
 
-/// Puts a kind's album pose on an entry, as large as its card allows.
-void SetCasherAnimal(Object& figure, FarmAnimalType kind) {
+/// Puts a kind's album pose on an entry, as large as its card allows, standing on the card's floor.
+void SetCasherAnimal(Object& contents, FarmAnimalType kind) {
     constexpr Vec2 ROOM{0.29f, 0.3f};
-    constexpr float LARGEST = 1.2f;
-    Animator& animator = figure.Get<Animator>();
+    constexpr float LARGEST = 1.2f, FLOOR = -0.14f;
+    Animator& animator = contents.Get<Animator>();
     animator.SetController("Animation/farmanimal/" + LowerName(kind));
     Utils::Play(animator, LowerName(kind) + "_album_1_down");
 
-    const Rect bounds = figure.Get<SpriteRenderer>("sprite").LocalBounds();
+    Object& sprite = contents.Child("sprite");
+    const Rect bounds = sprite.Get<SpriteRenderer>().LocalBounds();
     const Vec2 fit = ROOM / bounds.Size();
-    figure.scale = Vec2(std::min({fit.x, fit.y, LARGEST}));
-    figure.position.x = -bounds.Center().x * figure.scale.x;
-    figure.position.y -= bounds.min.y * figure.scale.y;
+    const float scale = std::min({fit.x, fit.y, LARGEST});
+    const Vec2 feet{-bounds.Center().x * scale, FLOOR - bounds.min.y * scale};
+    sprite.scale = Vec2(scale);
+    sprite.SetPosition(feet);
+
+    // The pose sets the shadow's scale to the animal's girth, so its size takes the rest.
+    Object& shadow = contents.Child("shadow");
+    shadow.SetPosition(feet);
+    SpriteRenderer& blot = shadow.Get<SpriteRenderer>();
+    if (blot.sprite) blot.size = blot.sprite->bounds.Size() * scale;
 }
 
 }  // namespace
@@ -55,7 +65,9 @@ void Casher::AddAnimal(Facility& plot) {
 
     int index = 0;
     for (const FarmAnimalPrefix species : Facility::facility_animal_prefix[FacilityPrefix::GRAZE]) {
-        Object& icon = animal_sub_list->Child(fmt::format("icon_{}", index));
+        Object& icon = Instantiate("Prefab/animal_icon", *animal_sub_list);
+        icon.name = fmt::format("icon_{}", index);
+        icon.position = {SPECIES_LEFT + SPECIES_STEP * static_cast<float>(index), 0, SPECIES_Z};
         icon.Get<SpriteRenderer>("contents/sprite").sprite = SpriteManager::GetGrazeAnimal(index++);
         Common::BindButton(icon, this, SoundEffect::CLICK, [this, &icon, species] {
             if (picked) CasherList::ResetOrderInLayer(*picked);
@@ -89,14 +101,23 @@ void Casher::AddAnimal(Facility& plot, const std::vector<FarmAnimalType>& kinds)
 }
 
 void Casher::SetContents(Object& entry, FarmAnimalType kind, bool caged) {
-    Object& figure = entry.Child("contents/figure");
-    SetCasherAnimal(figure, kind);
+    Object& contents = entry.Child("contents");
+    SetCasherAnimal(contents, kind);
 
     const int need_level = Price::OpenFarmAnimalLevel(kind);
-    const bool for_sale = !caged && Data::Current().level >= need_level;
-    if (!for_sale) CasherList::ControlSpriteColor(figure);
-    if (!for_sale && !caged) CasherList::SetLockIconMini(entry, need_level);
-    entry.Child("contents/area").SetActive(!caged);
+    const bool reached = Data::Current().level >= need_level;
+    const bool for_sale = !caged && reached;
+    contents.Get<CustomText>("level_text").SetNumber(need_level);
+    contents.Child("level_text").SetActive(!reached);
+    contents.Get<SpriteRenderer>("hint").enabled = !reached;
+    contents.Child("text").SetActive(false);
+    if (!for_sale) {
+        CasherList::ControlSpriteColor(contents.Child("sprite"));
+        CasherList::ControlSpriteColor(contents.Child("shadow"));
+    }
+    // A cage tells its own level.
+    if (!reached && !caged) CasherList::SetLockIconMini(entry, need_level);
+    contents.Child("area").SetActive(!caged);
 
     Common::BindButton(entry, this, SoundEffect::CLICK, {});
     CasherList::BindTap(entry, this, [this, &entry, kind, for_sale] {

@@ -25,6 +25,18 @@ constexpr int SELECTOR_ORDER = 20200;
 
 Vec2 CardSize(Object& entry) { return *entry.Get<SpriteRenderer>("contents/area").size; }
 
+/// Raises what an entry shows: its card, and the animal, the plot or the tree on it, with the tag of the
+/// level that an animal needs.
+void Lift(Object& entry, int by) {
+    Object& contents = entry.Child("contents");
+    for (const char* name : {"area", "sprite", "shadow", "hint", "level_text", "picture"}) {
+        const Ref<Object> part = contents.Find(name);
+        if (!part) continue;
+        if (Renderer* renderer = part->renderer()) renderer->order += by;
+        Utils::SetOrderInLayer(*part, by);
+    }
+}
+
 }  // namespace
 
 Object& AddEntry(Object& list, std::string_view prefab, std::string_view stem, int index, float step) {
@@ -70,20 +82,22 @@ void BindTap(Object& target, Owner owner, Callback tapped) {
 }
 
 void ChangeOrderInLayer(Object& entry) {
-    Utils::SetOrderInLayer(entry.Child("contents"), PICKED_LIFT);
+    Lift(entry, PICKED_LIFT);
     Common::CreateSelector(Rect::Around({0, 0}, CardSize(entry) - 0.02f), entry, {0, 0}, SELECTOR_ORDER)
         .name = "selector";
 }
 
 void ResetOrderInLayer(Object& entry) {
-    Utils::SetOrderInLayer(entry.Child("contents"), -PICKED_LIFT);
+    Lift(entry, -PICKED_LIFT);
     Destroy(entry.Find("selector"));
 }
 
 void ControlSpriteColor(Object& picture) {
-    picture.ForEachDescendant([](Object& part) {
+    const auto blacken = [](Object& part) {
         if (Renderer* renderer = part.renderer()) renderer->color = Utils::Alpha(BLACK, renderer->color.a);
-    });
+    };
+    blacken(picture);
+    picture.ForEachDescendant(blacken);
 }
 
 void SetLockIconMini(Object& entry, int need_level) {
