@@ -18,11 +18,19 @@ namespace {
 constexpr float LINE_HEIGHT = 1.25f;
 constexpr float CAPITAL_HEIGHT = 0.7f;
 
+/// A space beside a line break is where the writer wrapped the text, not part of a line: left in, it would
+/// push a centred or right-aligned line off the middle.
+std::string_view Trimmed(std::string_view line) {
+    const auto first = line.find_first_not_of(' ');
+    if (first == line.npos) return {};
+    return line.substr(first, line.find_last_not_of(' ') + 1 - first);
+}
+
 template <class F>
 void ForEachLine(std::string_view text, F visit) {
     for (std::size_t start = 0, end = 0; end != text.npos; start = end + 1) {
         end = text.find('\n', start);
-        visit(text.substr(start, end - start));
+        visit(Trimmed(text.substr(start, end - start)));
     }
 }
 

@@ -119,6 +119,16 @@ TEST_F(Painting, TextShrinksToItsWidthAndIsCentredOnItsLines) {
     EXPECT_NEAR(box.Center().y, 0, 0.02f);
 }
 
+TEST_F(Painting, SpacesAtALineBreakDoNotPushACentredLineAside) {
+    auto& text = root.AddChild("text").Add<CustomText>();
+    text.size = 0.4f;
+    for (const char* wrapped : {"HH    \nH", "   HH\nH   "}) {
+        text.SetText(wrapped);
+        const Rect box = Inked();
+        EXPECT_NEAR(box.Center().x, 0, 0.02f) << wrapped;
+    }
+}
+
 TEST_F(Painting, AWideWindowGetsSideBars) {
     camera.background = GREEN;
     AddSquare(root, RED).size = {10, 1};
