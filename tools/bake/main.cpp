@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     CLI::Option* sheet_option =
         app.add_option("--sheet", sheet, "Also draw a contact sheet to this PNG file");
     app.add_option("--scale", scale, "The sheet's pixels per SVG unit")->check(CLI::Range(0.1f, 64.0f));
-    sheet_option->needs(app.add_option("patterns", patterns, "The sheet's sprites, such as 'farm/sheep/*'"));
+    sheet_option->needs(
+        app.add_option("patterns", patterns, "The sheet's sprites, such as 'farm/animals/sheep/*'"));
     CLI11_PARSE(app, argc, argv);
 
     bm::Bakery bakery(std::filesystem::canonical(from),
