@@ -81,10 +81,6 @@ Tween Scale(Ref<Object> object, Vec2 to, float duration) {
 
 Tween Scale(Ref<Object> object, float to, float duration) { return Scale(object, {to, to}, duration); }
 
-Tween Rotate(Ref<Object> object, float to_degrees, float duration) {
-    return TweenField(object, std::mem_fn(&Object::rotation), to_degrees, duration);
-}
-
 Tween ShakeScale(Ref<Object> object, float duration, float strength, int vibrato, float randomness) {
     const int swings = std::max(2, static_cast<int>(vibrato * duration));
     const auto begin = [=]() -> Tween::Apply {

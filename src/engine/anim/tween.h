@@ -52,7 +52,6 @@ Tween JumpLocal(Ref<Object> object, Vec2 to, float power, int jumps, float durat
 
 Tween Scale(Ref<Object> object, Vec2 to, float duration);
 Tween Scale(Ref<Object> object, float to, float duration);
-Tween Rotate(Ref<Object> object, float to_degrees, float duration);
 /// Wobbles the scale `vibrato` times a second, dying away to where it began. Each swing goes against the
 /// last, give or take `randomness` degrees.
 Tween ShakeScale(Ref<Object> object, float duration, float strength, int vibrato, float randomness);
