@@ -6,6 +6,7 @@
 
 #include "bot/farm_view.h"
 #include "bot/player.h"
+#include "engine/scene/area.h"
 #include "farm/casher.h"
 #include "presentation/icon.h"
 
@@ -19,7 +20,19 @@ void OpenEditMode(Player& player) {
     player.Press("**/b_casher");
 }
 
-void Confirm(Player& player) { player.Press("**/icon_ok"); }
+/// Takes the offer on the prompt. A price may have risen on the way there (a harvest raises the price of its
+/// kind), and then the prompt's OK is switched off: the player turns back to the farm. False if so.
+bool Confirm(Player& player) {
+    constexpr std::string_view OK = "**/icon_ok";
+    player.Await("a prompt", [&] { return !FindAll(OK).empty(); });
+    const Collider* ok = FindAll(OK).front()->collider();
+    if (ok && !ok->enabled) {
+        player.BackToFarm();
+        return false;
+    }
+    player.Press(OK);
+    return true;
+}
 
 void PressIcon(Player& player, const Facility& plot, ConditionCategory category) {
     const Facility::IconIfo* icon = plot.GetIconInfo(category);
@@ -118,7 +131,7 @@ void BuyAnimal(Player& player, const Facility& plot, int slot, FarmAnimalType ki
     ScrollTo(player, entry);
     if (const FarmAnimalLock cage = Casher::CageOf(kind); cage != FarmAnimalLock::NONE) {
         player.Press(fmt::format("**/casher_lock_{}/**", Index(cage)));
-        Confirm(player);
+        if (!Confirm(player)) return;
         ScrollTo(player, entry);
     }
     player.Press(entry);
@@ -131,7 +144,7 @@ void ReleaseAnimal(Player& player, const Facility& plot, int slot) {
 
 void Hire(Player& player, int slot, WorkPlace place) {
     ChooseWorker(player, slot);
-    Confirm(player);
+    if (!Confirm(player)) return;
     player.Wait(2);
     player.Press("**/facility_bg/" +
                  (place < WorkPlace::HOTEL ? fmt::format("graze{}", Index(place)) : LowerName(place)));
