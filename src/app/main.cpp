@@ -43,12 +43,5 @@ int Play(int argc, char** argv) {
 }  // namespace bm
 
 int main(int argc, char** argv) {
-    try {
-        return bm::Play(argc, argv);
-    } catch (const std::exception& error) {
-        bm::LogError(std::string("brindlemoor: ") + error.what());
-    } catch (const bm::Fault&) {
-        // It has been logged.
-    }
-    return EXIT_FAILURE;
+    return bm::RunProgram("brindlemoor", [=] { return bm::Play(argc, argv); });
 }

@@ -1,5 +1,7 @@
 #include "engine/fault.h"
 
+#include <cstdlib>
+
 #include <backtrace.h>
 #include <fmt/core.h>
 
@@ -46,6 +48,17 @@ void RecordFault(std::string_view reason) {
 void RaiseFault(std::string_view reason) {
     RecordFault(reason);
     throw Fault{};
+}
+
+int RunProgram(std::string_view program, const std::function<int()>& run) {
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        LogError(fmt::format("{}: {}", program, error.what()));
+    } catch (const Fault&) {
+        // It has been logged.
+    }
+    return EXIT_FAILURE;
 }
 
 int FaultCount() { return fault_count; }

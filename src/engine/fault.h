@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ void RecordFault(std::string_view reason);
 /// Faults since the process began.
 int FaultCount();
 const std::string& LastFault();
+
+/// The whole of a program's `main`: an error that escapes `run` is logged under the program's name, and fails
+/// the program.
+int RunProgram(std::string_view program, const std::function<int()>& run);
 
 /// Runs one callback of the game. The engine calls all game code through this.
 template <class F>

@@ -6,7 +6,6 @@
 #include "bench/measures.h"
 #include "bench/report.h"
 #include "engine/fault.h"
-#include "engine/log.h"
 
 namespace bm {
 namespace {
@@ -36,10 +35,5 @@ int Bench(int argc, char** argv) {
 }  // namespace bm
 
 int main(int argc, char** argv) {
-    try {
-        return bm::Bench(argc, argv);
-    } catch (const std::exception& error) {
-        bm::LogError(std::string("bench: ") + error.what());
-        return EXIT_FAILURE;
-    }
+    return bm::RunProgram("bench", [=] { return bm::Bench(argc, argv); });
 }

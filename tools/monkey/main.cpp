@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include "engine/assets/files.h"
+#include "engine/fault.h"
 #include "engine/log.h"
 #include "monkey/inspection.h"
 #include "monkey/journal.h"
@@ -143,10 +144,5 @@ int Run(int argc, char** argv) {
 extern "C" void __asan_on_error() { bm::PrintJournal(); }
 
 int main(int argc, char** argv) {
-    try {
-        return bm::Run(argc, argv);
-    } catch (const std::exception& error) {
-        bm::LogError(std::string("monkey: ") + error.what());
-        return EXIT_FAILURE;
-    }
+    return bm::RunProgram("monkey", [=] { return bm::Run(argc, argv); });
 }

@@ -6,6 +6,7 @@
 #include <CLI/Formatter.hpp>
 
 #include "engine/assets/files.h"
+#include "engine/fault.h"
 #include "engine/log.h"
 #include "playtest/interpreter.h"
 #include "playtest/session.h"
@@ -105,10 +106,5 @@ int Playtest(int argc, char** argv) {
 }  // namespace bm
 
 int main(int argc, char** argv) {
-    try {
-        return bm::Playtest(argc, argv);
-    } catch (const std::exception& error) {
-        bm::LogError(std::string("playtest: ") + error.what());
-        return EXIT_FAILURE;
-    }
+    return bm::RunProgram("playtest", [=] { return bm::Playtest(argc, argv); });
 }
