@@ -10,6 +10,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/files.h"
+#include "engine/fault.h"
 #include "studio.h"
 
 namespace bm {
@@ -113,13 +114,8 @@ int main(int argc, char** argv) {
     app.add_option("--keys", key_folder, "Where the quiz's keys go (DIR unless given)")->needs("--quiz");
     CLI11_PARSE(app, argc, argv);
 
-    try {
+    return bm::RunProgram("gallery", [&] {
         bm::Draw(folder, groups, quiz_seed, key_folder.empty() ? folder : key_folder);
-    } catch (const bm::Fault&) {
-        // It has been logged.
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
-    return bm::FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        return bm::FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
 }

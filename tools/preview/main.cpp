@@ -1,10 +1,10 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
-#include <fmt/core.h>
 
 #include "engine/assets/assets.h"
 #include "engine/draw/painter.h"
+#include "engine/fault.h"
 #include "platform/gpu.h"
 #include "platform/png.h"
 #include "stage.h"
@@ -76,16 +76,11 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", options.seconds, "What the frames span; 0 for the longest clip");
     CLI11_PARSE(app, argc, argv);
 
-    try {
+    return bm::RunProgram("preview", [&] {
         const bm::Assets assets(std::filesystem::canonical("/proc/self/exe").parent_path() / "assets");
         if (!bm::platform::WritePng(bm::Film(options, assets), options.output)) {
             throw std::runtime_error(options.output + ": cannot be written");
         }
-    } catch (const bm::Fault&) {
-        // It has been logged.
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
-    return bm::FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        return bm::FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
 }
