@@ -32,16 +32,21 @@ double OggSeconds(std::string_view ogg) {
 
 }  // namespace
 
-const std::pair<const std::string, double>& VirtualAudio::Measured(std::string_view sound) {
-    if (const auto known = lengths_.find(sound); known != lengths_.end()) return *known;
-    const std::filesystem::path file = folder_ / FileName(sound);
-    if (!std::filesystem::exists(file)) RaiseFault(fmt::format("no sound is called \"{}\"", sound));
-    const double seconds = IsMusic(sound) ? OggSeconds(ReadFile(file)) : WavSeconds(ReadFile(file));
-    return *lengths_.emplace(sound, seconds).first;
+VirtualAudio::VirtualAudio(const std::filesystem::path& folder) {
+    // Like the mixer, it takes in every sound at the start, so that playing one reads no file.
+    if (!std::filesystem::is_directory(folder)) return;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::filesystem::path& file = entry.path();
+        const std::string sound = file.stem();
+        if (file.filename() != FileName(sound)) continue;
+        lengths_.emplace(sound, IsMusic(sound) ? OggSeconds(ReadFile(file)) : WavSeconds(ReadFile(file)));
+    }
 }
 
 VirtualAudio::Voice VirtualAudio::Play(std::string_view sound, float volume, bool loop) {
-    const auto& [stem, seconds] = Measured(sound);
+    const auto known = lengths_.find(sound);
+    if (known == lengths_.end()) RaiseFault(fmt::format("no sound is called \"{}\"", sound));
+    const auto& [stem, seconds] = *known;
     played.push_back(stem);
     voices_[++last_voice_] = {stem, volume, loop ? INFINITY : seconds};
     return last_voice_;

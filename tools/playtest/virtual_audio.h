@@ -13,7 +13,7 @@ namespace bm {
 /// Silent, but each voice lasts as long as its file. Playing a sound that has no file is a fault.
 class VirtualAudio final : public platform::Audio {
 public:
-    explicit VirtualAudio(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit VirtualAudio(const std::filesystem::path& folder);
 
     /// The stems of what has been started, in order. Whoever reads it may clear it.
     std::vector<std::string_view> played;
@@ -36,10 +36,7 @@ private:
         double seconds_left;
     };
 
-    /// The stem, as the audio keeps it for as long as it lives, and its length.
-    const std::pair<const std::string, double>& Measured(std::string_view sound);
-
-    std::filesystem::path folder_;
+    /// Each sound's stem, which `played` and the voices point into, and its length.
     std::map<std::string, double, std::less<>> lengths_;
     std::pmr::map<Voice, Sounding> voices_{&Pool()};  ///< Like the real mixer, it takes no memory to play.
     Voice last_voice_ = NO_VOICE;
