@@ -19,7 +19,11 @@ SerialCells& Cells() {
 
 std::uint64_t* TakeCell() {
     SerialCells& cells = Cells();
-    if (cells.unused.empty()) return &cells.all.emplace_back(0);
+    if (cells.unused.empty()) {
+        // Every cell may come back unused; making room for that now spares the frame that destroys objects.
+        if (cells.unused.capacity() <= cells.all.size()) cells.unused.reserve(2 * cells.all.size() + 64);
+        return &cells.all.emplace_back(0);
+    }
     std::uint64_t* cell = cells.unused.back();
     cells.unused.pop_back();
     return cell;
