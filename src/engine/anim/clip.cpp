@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include <fmt/core.h>
 
@@ -80,7 +82,14 @@ void ReadTracks(const Node& element, const Assets& assets, Clip& clip) {
     }
 }
 
-SpriteRenderer* PictureOf(const Object& object) { return dynamic_cast<SpriteRenderer*>(object.renderer()); }
+static_assert(std::is_final_v<SpriteRenderer>);
+
+/// The class is final, so comparing types does what a cast would, at a fraction of the cost each frame.
+SpriteRenderer* PictureOf(const Object& object) {
+    Renderer* renderer = object.renderer();
+    return renderer && typeid(*renderer) == typeid(SpriteRenderer) ? static_cast<SpriteRenderer*>(renderer)
+                                                                   : nullptr;
+}
 
 }  // namespace
 

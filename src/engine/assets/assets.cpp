@@ -74,6 +74,7 @@ void Assets::ReadTable(const Node& element) {
         Insert(table.entries, entry, entry.String("key"), ResolveSprite(entry, entry.String("sprite")));
         entry.RejectUnread();
     }
+    table.IndexPositions();
 }
 
 }  // namespace bm

@@ -1,5 +1,7 @@
 #include "engine/assets/sprite_table.h"
 
+#include <charconv>
+
 #include <fmt/core.h>
 
 #include "engine/assets/assets.h"
@@ -13,7 +15,24 @@ const Sprite* SpriteTable::At(std::string_view key) const {
     return entry->second;
 }
 
-const Sprite* SpriteTable::At(int position) const { return At(std::to_string(position)); }
+const Sprite* SpriteTable::At(int position) const {
+    const bool indexed = position >= 0 && position < std::ssize(positions) && positions[position];
+    return indexed ? positions[position] : At(std::to_string(position));
+}
+
+void SpriteTable::IndexPositions() {
+    constexpr int MOST = 1 << 16;
+    positions.clear();
+    for (const auto& [key, sprite] : entries) {
+        int position = -1;
+        const char* const end = key.data() + key.size();
+        if (std::from_chars(key.data(), end, position).ptr != end || position < 0 || position >= MOST)
+            continue;
+        if (key != std::to_string(position)) continue;  // "07" is a key of its own, not 7.
+        if (position >= std::ssize(positions)) positions.resize(position + 1);
+        positions[position] = sprite;
+    }
+}
 
 const SpriteTable& GetSpriteTable(std::string_view name) {
     const SpriteTable* table = CurrentAssets().FindTable(name);

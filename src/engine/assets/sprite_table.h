@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bm {
 
@@ -13,9 +14,13 @@ struct Sprite;
 struct SpriteTable {
     std::string name;
     std::map<std::string, const Sprite*, std::less<>> entries;
+    /// The entries whose keys are numbers, by number, for the figures that look them up every frame.
+    std::vector<const Sprite*> positions;
 
     const Sprite* At(std::string_view key) const;
     const Sprite* At(int position) const;
+    /// To be called once the entries are all in.
+    void IndexPositions();
 };
 
 // Lookups in the running game's assets; an unknown name is a fault.
