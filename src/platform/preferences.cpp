@@ -62,7 +62,17 @@ void Preferences::Put(std::string_view key, auto value) {
     using Held = std::conditional_t<std::is_same_v<decltype(value), std::int64_t>, std::int64_t, std::string>;
     const auto found = values_.find(key);
     if (found == values_.end()) {
-        values_.emplace(std::string(key), Held(value));
+        if (const auto made = room_.find(key); made != room_.end()) {
+            auto room = room_.extract(made);
+            if constexpr (std::is_same_v<Held, std::string>) {
+                std::get<std::string>(room.mapped()) = value;  // Into the room made for it.
+            } else {
+                room.mapped() = value;
+            }
+            values_.insert(std::move(room));
+        } else {
+            values_.emplace(std::string(key), Held(value));
+        }
     } else if (Held* held = std::get_if<Held>(&found->second)) {
         if (*held == value) return;
         *held = value;
@@ -70,6 +80,15 @@ void Preferences::Put(std::string_view key, auto value) {
         found->second = Held(value);
     }
     if (!changed_.contains(key)) changed_.emplace(key);
+}
+
+void Preferences::MakeRoomFor(std::string_view key) {
+    // Long enough for any time stamp.
+    constexpr std::size_t TEXT_ROOM = 32;
+    if (values_.contains(key) || room_.contains(key)) return;
+    std::string text;
+    text.reserve(TEXT_ROOM);
+    room_.emplace(std::string(key), std::move(text));
 }
 
 void Preferences::DeleteAll() {

@@ -51,6 +51,9 @@ public:
     void Set(std::string_view key, const char* text) { Set(key, std::string_view(text)); }
     void Set(std::string_view key, const Value& value);
     void DeleteAll();
+    /// Readies a missing key, so that writing it for the first time takes no memory unless its text is long.
+    /// The game does so as it loads a field that falls back; it reads as missing until then.
+    void MakeRoomFor(std::string_view key);
 
     /// Commits now, durably. On a full or read-only disk it says so on standard error, keeps the changes for
     /// the next commit and returns false.
@@ -72,6 +75,7 @@ private:
     std::unique_ptr<SaveFile> file_;
     std::unique_ptr<SaveFile> copy_;
     Values values_;
+    Values room_;  ///< Made by `MakeRoomFor`, and moved into `values_` as each is first written.
     std::pmr::unsynchronized_pool_resource changed_memory_;
     Keys changed_{&changed_memory_};
     std::int64_t generation_ = 0;

@@ -82,6 +82,19 @@ TEST_F(PreferencesTest, KeepsTypesAndDeletions) {
     EXPECT_EQ(store->values(), (Preferences::Values{{"KEY1", 12}, {"it's; text", "12"}}));
 }
 
+TEST_F(PreferencesTest, RoomForAKeyIsNoKeyUntilItIsWritten) {
+    Open();
+    store->Set("KEPT", 1);
+    for (const std::string_view key : {"KEPT", "NUMBER", "STAMP", "NEVER_WRITTEN"}) store->MakeRoomFor(key);
+    EXPECT_EQ(store->Find("NUMBER"), nullptr);
+    store->Set("NUMBER", 7);
+    store->Set("STAMP", "639080445000000000");
+    const auto written = Preferences::Values{{"KEPT", 1}, {"NUMBER", 7}, {"STAMP", "639080445000000000"}};
+    EXPECT_EQ(store->values(), written);
+    Open();
+    EXPECT_EQ(store->values(), written);
+}
+
 TEST_F(PreferencesTest, ACrashLosesOnlyTheLastSecondsAndNoHalfFrame) {
     Open();
     for (int frame = 1; frame <= 1000; ++frame) {

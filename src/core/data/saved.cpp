@@ -30,7 +30,11 @@ std::string Show(const Value& value) {
 template <class T>
 T Read(std::string_view key, T fallback, auto interpret) {
     const Value* stored = Store().Find(key);
-    if (!stored) return fallback;
+    if (!stored) {
+        // The field that falls back is saved when it changes, often in the middle of play.
+        Store().MakeRoomFor(key);
+        return fallback;
+    }
     if (const std::optional<T> value = interpret(*stored)) return *value;
     LogError(
         fmt::format("The saved {} = {} makes no sense here and becomes {}.", key, Show(*stored), fallback));
