@@ -132,7 +132,10 @@ Clip::Span Clip::Track::SpanAt(float time) const {
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.begin()) return {{-INFINITY, next->value}, *next};
     if (next == keys.end()) return {keys.back(), {INFINITY}};
-    return {*(next - 1), *next, ease};
+    const Key& from = *(next - 1);
+    // A span that holds still is posed as a step, which spares it the easing each frame.
+    const bool still = std::ranges::equal(from.value.n, next->value.n);
+    return {from, *next, still ? Ease::STEP : ease};
 }
 
 Clip::Value Clip::Track::Read(const Object& object) const {
