@@ -17,12 +17,12 @@ const Sprite* GetWorkerIcon(WorkerType type, int slot) {
     return workers.worker_place[slot] == WorkPlace::NONE ? GetWorkingIcon(type) : At("worker_icon", AT_WORK);
 }
 
-const Sprite* GetCharacterCloth(HumanRole role, int position) {
-    switch (role) {
-        case HumanRole::MAIN: return At("character_cloth", position);
-        case HumanRole::WORKER: return At("character_cloth_worker", position);
-        default: return At("character_cloth_customer", position);
-    }
+Wardrobe GetWardrobe(HumanRole role) {
+    const std::string_view clothes = role == HumanRole::MAIN     ? "character_cloth"
+                                     : role == HumanRole::WORKER ? "character_cloth_worker"
+                                                                 : "character_cloth_customer";
+    return {&GetSpriteTable("character_hat"), &GetSpriteTable("character_hair"),
+            &GetSpriteTable("character_face"), &GetSpriteTable(clothes), &GetSpriteTable("character_item")};
 }
 
 }  // namespace bm::SpriteManager

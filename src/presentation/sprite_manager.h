@@ -75,11 +75,17 @@ const Sprite* GetWorkingIcon(WorkerType type);
 /// A vacancy until the slot is hired, an empty seat while its worker is placed, else the worker.
 const Sprite* GetWorkerIcon(WorkerType type, int slot);
 
-inline const Sprite* GetCharacterHat(int position) { return At("character_hat", position); }
-inline const Sprite* GetCharacterFace(int position) { return At("character_face", position); }
-inline const Sprite* GetCharacterHair(int position) { return At("character_hair", position); }
+/// A figure's pictures, by role where it differs.
+struct Wardrobe {
+    const SpriteTable* hats;
+    const SpriteTable* hair;
+    const SpriteTable* faces;
+    const SpriteTable* clothes;
+    const SpriteTable* items;
+};
+Wardrobe GetWardrobe(HumanRole role);
+
 inline const Sprite* GetCharacterItem(int position) { return At("character_item", position); }
-const Sprite* GetCharacterCloth(HumanRole role, int position);
 inline const Sprite* GetHat() { return At("main_hat_sprite", 0); }
 
 }  // namespace bm::SpriteManager

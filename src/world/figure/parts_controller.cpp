@@ -41,6 +41,7 @@ void PartsController::Init(const Style& style) {
     }
     parts.style = style;
     parts.set_item = {};
+    wardrobe_ = SpriteManager::GetWardrobe(style.character);
 }
 
 void PartsController::SetStyle(const Style& style) {
@@ -89,21 +90,19 @@ void PartsController::SetParts(int frame_no) {
     const FigureFrame& frame = frames[frame_no % frames.size()];
     const Style& style = parts.style;
 
-    parts.rens[HAT]->sprite = SpriteManager::GetCharacterHat(Position(style.hat, HEAD_VIEWS, frame.head.hat));
-    parts.rens[HAIR]->sprite =
-        SpriteManager::GetCharacterHair(Position(style.hair, HEAD_VIEWS, frame.head.hair));
-    parts.rens[FACE]->sprite =
-        SpriteManager::GetCharacterFace(Position(style.face, FACE_VIEWS, frame.head.face));
+    parts.rens[HAT]->sprite = wardrobe_.hats->At(Position(style.hat, HEAD_VIEWS, frame.head.hat));
+    parts.rens[HAIR]->sprite = wardrobe_.hair->At(Position(style.hair, HEAD_VIEWS, frame.head.hair));
+    parts.rens[FACE]->sprite = wardrobe_.faces->At(Position(style.face, FACE_VIEWS, frame.head.face));
     SetEye(style.eye);
 
     for (int slot = Index(BODY); const OutfitPart part : frame.outfit) {
         const int position = Position(style.cloth, Index(OutfitPart::MAX), part);
-        parts.rens[slot++]->sprite = SpriteManager::GetCharacterCloth(style.character, position);
+        parts.rens[slot++]->sprite = wardrobe_.clothes->At(position);
     }
     for (int i = 0; i < Parts::ITEM_MAX; ++i) {
         const ePartsItem held = parts.set_item[i];
         parts.rens[Index(ITEM1) + i]->sprite =
-            SpriteManager::GetCharacterItem(Index(held == ePartsItem::NONE ? frame.items[i] : held));
+            wardrobe_.items->At(Index(held == ePartsItem::NONE ? frame.items[i] : held));
     }
 }
 

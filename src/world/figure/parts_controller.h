@@ -4,6 +4,7 @@
 
 #include "engine/math.h"
 #include "engine/scene/component.h"
+#include "presentation/sprite_manager.h"
 #include "world/figure/appearance.h"
 #include "world/figure/motions.h"
 
@@ -70,6 +71,7 @@ private:
     void SetEye(eEye eye);
 
     Ref<Animator> animator;
+    SpriteManager::Wardrobe wardrobe_{};  ///< Found once: a walking figure dresses several times a second.
 };
 
 }  // namespace bm
