@@ -63,8 +63,9 @@ void ClipPlayer::FireEvents(double from, double to, bool from_included) {
         for (int i = 0; i < count; ++i) {
             const Clip::Event& event = clip.events[direction > 0 ? i : count - 1 - i];
             const double at = round + static_cast<double>(event.time / clip.length);
+            if ((to - at) * direction < 0) break;  // So are the rest of this round, which lie further on.
             const double ahead = (at - from) * direction;
-            if (ahead < 0 || (ahead == 0 && !from_included) || (to - at) * direction < 0) continue;
+            if (ahead < 0 || (ahead == 0 && !from_included)) continue;
             for (std::size_t c = 0; c < object().components().size(); ++c) {
                 Guarded([&] { object().components()[c]->OnAnimationEvent(event.name, event.value); });
                 if (!IsAlive()) return;
