@@ -120,14 +120,6 @@ Clip ReadClip(const Node& element, const Assets& assets) {
     return clip;
 }
 
-Clip::Value Clip::Span::At(float time) const {
-    Value value = from.value;
-    if (ease == Ease::STEP) return value;
-    const float t = Eased(ease, (time - from.time) / (to.time - from.time));
-    for (int i = 0; i < 4; ++i) value.n[i] = Lerp(value.n[i], to.value.n[i], t);
-    return value;
-}
-
 Clip::Span Clip::Track::SpanAt(float time) const {
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.begin()) return {{-INFINITY, next->value}, *next};

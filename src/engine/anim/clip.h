@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/ease.h"
+#include "engine/math.h"
 
 namespace bm {
 
@@ -31,7 +32,14 @@ struct Clip {
         Ease ease = Ease::STEP;
 
         bool Covers(float time) const { return from.time <= time && time < to.time; }
-        Value At(float time) const;
+        /// Inline, as every animated property of every object asks it each frame.
+        Value At(float time) const {
+            Value value = from.value;
+            if (ease == Ease::STEP) return value;
+            const float t = Eased(ease, (time - from.time) / (to.time - from.time));
+            for (int i = 0; i < 4; ++i) value.n[i] = Lerp(value.n[i], to.value.n[i], t);
+            return value;
+        }
     };
     struct Track {
         std::string path;
