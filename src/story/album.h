@@ -61,7 +61,7 @@ private:
     void SetListsEnabled(bool enabled);
 
     // The pop-up.
-    void TapAlbumCharacter(AlbumEntry& entry);
+    bool IsInWindow(const AlbumEntry& entry);
     void TouchAlbumCharacter(AlbumEntry& entry);
     void MovieStart(AlbumEntry& entry);
     void ResetBG();

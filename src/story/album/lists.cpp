@@ -64,28 +64,29 @@ void Album::SetContents(Collection kind, int position, int place) {
 
     AlbumEntry& entry = item.Get<AlbumEntry>();
     entry.Init({kind, Convert::AlbumOrder(kind, album_mode, position)},
-               [this, &entry] { TapAlbumCharacter(entry); });
+               [this, &entry] { TouchAlbumCharacter(entry); });
+}
+
+/// An entry that the window all but hides is not chosen.
+bool Album::IsInWindow(const AlbumEntry& entry) {
+    constexpr float RIGHT_MARGIN = 0.09f;
+    Object& objects = object().Child("objects");
+    const float x = objects.WorldTransform().Unapply(entry.object().WorldPosition()).x;
+    return x >= objects.Child("left_obj").position.x &&
+           x <= objects.Child("right_obj").position.x + RIGHT_MARGIN;
 }
 
 void Album::SetListsEnabled(bool enabled) {
     for (const Collection kind : ShownKinds()) sections[kind].scroller->SetTouchEventEnabled(enabled);
 }
 
-/// An entry that the window all but hides is not chosen: the tap leads out, as one beside the album would.
-void Album::TapAlbumCharacter(AlbumEntry& entry) {
-    constexpr float RIGHT_MARGIN = 0.09f;
-    if (active_coroutine) return;
-    Object& objects = object().Child("objects");
-    const float x = objects.WorldTransform().Unapply(entry.object().WorldPosition()).x;
-    if (x >= objects.Child("left_obj").position.x &&
-        x <= objects.Child("right_obj").position.x + RIGHT_MARGIN)
-        return TouchAlbumCharacter(entry);
-    if (pop_up) return ResetBG();
-    Manager::office->menu->CloseMenu(false);
-}
-
 void Album::TouchAlbumCharacter(AlbumEntry& entry) {
     if (active_coroutine) return;
+    if (!IsInWindow(entry)) {
+        // The tap leads out, as one beside the album would.
+        if (pop_up) return ResetBG();
+        return Manager::office->menu->CloseMenu(false);
+    }
     Manager::sound->ClickSound();
     ResetBG();
 
