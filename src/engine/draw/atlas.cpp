@@ -37,16 +37,16 @@ void Atlas::BeginFrame(Vec2 window_size) {
         EmptyShared();
     }
     if (++frame_ % FRAMES_KEPT_UNSEEN != 0) return;
-    std::erase_if(entries_, [&](const auto& keyed) {
-        return keyed.second.own_texture && frame_ - keyed.second.last_frame > FRAMES_KEPT_UNSEEN;
+    entries_.EraseIf([&](Key, const Entry& entry) {
+        return entry.own_texture && frame_ - entry.last_frame > FRAMES_KEPT_UNSEEN;
     });
 }
 
 const Atlas::Region* Atlas::Find(Key key) {
-    const auto found = entries_.find(key);
-    if (found == entries_.end()) return nullptr;
-    found->second.last_frame = frame_;
-    return &found->second.region;
+    Entry* found = entries_.Find(key);
+    if (!found) return nullptr;
+    found->last_frame = frame_;
+    return &found->region;
 }
 
 const Atlas::Region& Atlas::Add(Key key, const Image& image, Vec2 pen) {
@@ -61,8 +61,8 @@ const Atlas::Region& Atlas::Add(Key key, const Image& image, Vec2 pen) {
 
     Entry& entry = entries_[key];
     if (is_large) {
-        entry.own_texture = gpu_.CreateTexture(padded);
-        entry.region = Put(image, entry.own_texture, Vec2(padded.width, padded.height), 0, 0);
+        entry.own_texture = std::make_unique<platform::Texture>(gpu_.CreateTexture(padded));
+        entry.region = Put(image, *entry.own_texture, Vec2(padded.width, padded.height), 0, 0);
     } else {
         entry.region = AddShared(image);
     }
@@ -73,7 +73,7 @@ const Atlas::Region& Atlas::Add(Key key, const Image& image, Vec2 pen) {
 
 void Atlas::EmptyShared() {
     batch_.Flush();
-    std::erase_if(entries_, [](const auto& keyed) { return !keyed.second.own_texture; });
+    entries_.EraseIf([](Key, const Entry& entry) { return !entry.own_texture; });
     shelves_.clear();
     emptied_in_frame_ = frame_;
     Image white(4, 4);

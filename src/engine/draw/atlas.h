@@ -1,8 +1,9 @@
 #pragma once
 
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
+#include "engine/key_table.h"
 #include "engine/math.h"
 #include "platform/gpu.h"
 
@@ -38,7 +39,8 @@ public:
 private:
     struct Entry {
         Region region;
-        platform::Texture own_texture;
+        /// On the heap, where its regions find it however the table moves the entry.
+        std::unique_ptr<platform::Texture> own_texture;
         int last_frame;
     };
     struct Shelf {
@@ -57,7 +59,7 @@ private:
     int needed_side_ = 0;
     int emptied_in_frame_ = 0;
     std::vector<Shelf> shelves_;
-    std::unordered_map<Key, Entry> entries_;
+    KeyTable<Entry> entries_;
     Region white_{};
     int frame_ = 0;
 };

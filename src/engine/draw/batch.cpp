@@ -10,7 +10,8 @@ using Corner = Batch::Corner;
 
 /// Each of the four cuts adds a corner to a convex shape; the rest is room for rounding errors.
 struct Polygon {
-    std::array<Corner, 16> corners;
+    static constexpr std::size_t MOST_CORNERS = 16;
+    std::array<Corner, MOST_CORNERS> corners;
     std::size_t count = 0;
 
     void Add(const Corner& corner) {
@@ -54,15 +55,24 @@ void Batch::Add(const platform::Texture& texture, std::span<const Corner> shape)
 }
 
 void Batch::AddFan(std::span<const Corner> shape) {
-    const auto to_vertex = [&](const Corner& corner) {
+    if (shape.size() < 3) return;
+    shape = shape.first(std::min(shape.size(), Polygon::MOST_CORNERS));
+    using Vertex = platform::Gpu::Vertex;
+    // Each corner is placed once, however many triangles share it.
+    std::array<Vertex, Polygon::MOST_CORNERS> placed;
+    std::ranges::transform(shape, placed.begin(), [&](const Corner& corner) {
         const auto& [position, uv, color] = corner;
         const Vec2 pixel = world_to_window.Apply(position);
-        return platform::Gpu::Vertex{
+        return Vertex{
             pixel.x, pixel.y, uv.x, uv.y, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}};
-    };
+    });
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + 3 * (shape.size() - 2));
+    Vertex* next = vertices_.data() + first;
     for (std::size_t i = 2; i < shape.size(); ++i) {
-        vertices_.insert(vertices_.end(),
-                         {to_vertex(shape[0]), to_vertex(shape[i - 1]), to_vertex(shape[i])});
+        *next++ = placed[0];
+        *next++ = placed[i - 1];
+        *next++ = placed[i];
     }
 }
 

@@ -17,6 +17,13 @@ namespace {
 /// Depths that differ only by rounding count as the same.
 constexpr float DEPTHS_PER_UNIT = 1e4f;
 
+template <class T>
+void Prefetch(const T& thing) {
+    constexpr std::size_t CACHE_LINE = 64;
+    const auto* bytes = reinterpret_cast<const char*>(&thing);
+    for (std::size_t at = 0; at < sizeof(T); at += CACHE_LINE) __builtin_prefetch(bytes + at);
+}
+
 }  // namespace
 
 Painter::Painter(platform::Gpu& gpu, const Assets& assets) : canvas_(std::make_unique<Canvas>(gpu, assets)) {}
@@ -57,6 +64,8 @@ void Painter::Collect(const Object& object, const Transform& parent, Rect clip, 
         clip = {glm::max(clip.min, opening.min), glm::min(clip.max, opening.max)};
         if (clip.min.x >= clip.max.x || clip.min.y >= clip.max.y) return;
     }
+    // The children are scattered in memory; asking for them all at once waits for them about once.
+    for (const auto& child : object.children()) Prefetch(*child);
     for (const auto& child : object.children()) Collect(*child, placement, clip, layers);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/draw/painter.h"
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 #include <gtest/gtest.h>
 
@@ -160,6 +162,32 @@ TEST_F(Painting, TheAtlasOverflowingInMidFrameSpoilsNothing) {
     for (int i = 0; i < SIDE * SIDE; ++i) {
         ASSERT_NEAR(after.pixels[i].r, before.pixels[i].r, 2);
         ASSERT_NEAR(after.pixels[i].g, before.pixels[i].g, 2);
+    }
+}
+
+TEST_F(Painting, APictureWithItsOwnTextureOutlivesTheAtlasMakingRoom) {
+    const auto area = [](const Sprite& sprite) {
+        return sprite.bitmaps.back().width * sprite.bitmaps.back().height;
+    };
+    const Sprite& largest = std::ranges::max(BakedAssets().sprites().All(), {}, area);
+    ASSERT_GT(area(largest), 1024 * 1024) << "too small to get a texture of its own";
+    AddSquare(root, WHITE, largest.name).object().scale = {4, 4};
+    const Image before = Paint();
+
+    // Enough pictures beside it that the atlas finds room for them many times over, too faint to show.
+    int added = 0;
+    for (const Sprite& sprite : BakedAssets().sprites().All()) {
+        if (!sprite.name.starts_with("farm/animals/") || ++added > 200) continue;
+        auto& ghost = root.AddChild("ghost").Add<SpriteRenderer>();
+        ghost.sprite = &sprite;
+        ghost.object().scale = {0.2f, 0.2f};
+        ghost.color.a = 0.001f;
+    }
+    Paint();
+    const Image after = Paint();
+    for (int i = 0; i < SIDE * SIDE; i += 7) {
+        ASSERT_NEAR(after.pixels[i].r, before.pixels[i].r, 2);
+        ASSERT_NEAR(after.pixels[i].b, before.pixels[i].b, 2);
     }
 }
 
