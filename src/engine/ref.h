@@ -60,6 +60,12 @@ public:
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
 
+    /// Starts fetching from memory what reading the handle will need, for a loop to call a few steps ahead.
+    void Prefetch() const {
+        __builtin_prefetch(serial_cell_);
+        __builtin_prefetch(target_);
+    }
+
 private:
     T* target_ = nullptr;
     const std::uint64_t* serial_cell_ = nullptr;

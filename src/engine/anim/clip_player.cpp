@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/prefetch.h"
 #include "engine/scene/object.h"
 
 namespace bm {
@@ -46,7 +47,10 @@ void ClipPlayer::Pose() {
     const double within = clip_->loop ? time_ - std::floor(time_) : std::clamp(time_, 0.0, 1.0);
     const auto seconds = static_cast<float>(within * clip_->length);
     if (std::exchange(posed_at_, seconds) == seconds && !just_begun_) return;
-    for (Binding& binding : bindings_) {
+    Prefetch(std::span<const Binding>(bindings_));
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        if (i + 2 < bindings_.size()) bindings_[i + 2].target.Prefetch();
+        Binding& binding = bindings_[i];
         if (!binding.span.Covers(seconds)) binding.span = binding.track->SpanAt(seconds);
         if (Object* target = binding.target.get()) binding.track->Write(*target, binding.span.At(seconds));
     }

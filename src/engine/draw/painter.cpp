@@ -8,6 +8,7 @@
 
 #include "engine/draw/canvas.h"
 #include "engine/draw/renderer.h"
+#include "engine/prefetch.h"
 #include "engine/scene/area.h"
 #include "engine/scene/object.h"
 
@@ -16,13 +17,6 @@ namespace {
 
 /// Depths that differ only by rounding count as the same.
 constexpr float DEPTHS_PER_UNIT = 1e4f;
-
-template <class T>
-void Prefetch(const T& thing) {
-    constexpr std::size_t CACHE_LINE = 64;
-    const auto* bytes = reinterpret_cast<const char*>(&thing);
-    for (std::size_t at = 0; at < sizeof(T); at += CACHE_LINE) __builtin_prefetch(bytes + at);
-}
 
 }  // namespace
 

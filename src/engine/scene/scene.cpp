@@ -5,6 +5,9 @@
 namespace bm {
 namespace {
 
+/// How far ahead a loop over components asks for the next ones: enough to hide a wait for memory.
+constexpr std::size_t PREFETCH_AHEAD = 8;
+
 /// Children before their parent.
 void Collect(const Object& object, std::vector<Ref<Component>>& components) {
     for (const auto& child : object.children()) Collect(*child, components);
@@ -64,7 +67,9 @@ void Scene::StartNewcomers() {
 template <class Hook>
 void Scene::RunPhase(Component::Phase phase, Hook hook) {
     auto& list = busy_[phase];
-    for (const Ref<Component>& component : list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i + PREFETCH_AHEAD < list.size()) list[i + PREFETCH_AHEAD].Prefetch();
+        const Ref<Component>& component = list[i];
         if (component && component->object().IsActive()) Guarded([&] { hook(*component); });
     }
     std::erase_if(list,
