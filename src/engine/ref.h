@@ -63,7 +63,10 @@ public:
     /// Starts fetching from memory what reading the handle will need, for a loop to call a few steps ahead.
     void Prefetch() const {
         __builtin_prefetch(serial_cell_);
-        __builtin_prefetch(target_);
+        // Two lines of the target: a component's own fields mostly begin in the second.
+        const auto* target = reinterpret_cast<const char*>(target_);
+        __builtin_prefetch(target);
+        __builtin_prefetch(target + 64);
     }
 
 private:
