@@ -5,18 +5,24 @@
 
 namespace bm {
 
+constexpr std::size_t CACHE_LINE = 64;
+
 /// Starts fetching from memory, without waiting for it, what a loop will read a few steps on. Every frame
-/// walks objects that the rasteriser's threads have pushed out of the caches since the last one.
+/// walks objects that the rasteriser's threads have pushed out of the caches since the last one. Any address
+/// will do: a prefetch never faults.
+inline void Prefetch(const void* start, std::size_t bytes) {
+    const auto* first = static_cast<const char*>(start);
+    for (std::size_t at = 0; at < bytes; at += CACHE_LINE) __builtin_prefetch(first + at);
+}
+
 template <class T>
 void Prefetch(std::span<const T> things) {
-    constexpr std::size_t CACHE_LINE = 64;
-    const auto* bytes = reinterpret_cast<const char*>(things.data());
-    for (std::size_t at = 0; at < things.size_bytes(); at += CACHE_LINE) __builtin_prefetch(bytes + at);
+    Prefetch(things.data(), things.size_bytes());
 }
 
 template <class T>
 void Prefetch(const T& thing) {
-    Prefetch(std::span<const T>(&thing, 1));
+    Prefetch(&thing, sizeof(T));
 }
 
 }  // namespace bm

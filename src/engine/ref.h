@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "engine/fault.h"
+#include "engine/prefetch.h"
 
 namespace bm {
 
@@ -62,11 +63,9 @@ public:
 
     /// Starts fetching from memory what reading the handle will need, for a loop to call a few steps ahead.
     void Prefetch() const {
-        __builtin_prefetch(serial_cell_);
+        bm::Prefetch(serial_cell_, sizeof *serial_cell_);
         // Two lines of the target: a component's own fields mostly begin in the second.
-        const auto* target = reinterpret_cast<const char*>(target_);
-        __builtin_prefetch(target);
-        __builtin_prefetch(target + 64);
+        bm::Prefetch(target_, 2 * CACHE_LINE);
     }
 
 private:

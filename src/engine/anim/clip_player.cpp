@@ -8,6 +8,12 @@
 #include "engine/scene/object.h"
 
 namespace bm {
+namespace {
+
+/// How far ahead posing asks for the objects it moves; their bindings are already on their way.
+constexpr std::size_t TARGETS_AHEAD = 2;
+
+}  // namespace
 
 void ClipPlayer::Begin(const Clip& clip, float normalized_time) {
     if (clip_ != &clip) {
@@ -49,7 +55,7 @@ void ClipPlayer::Pose() {
     if (std::exchange(posed_at_, seconds) == seconds && !just_begun_) return;
     Prefetch(std::span<const Binding>(bindings_));
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
-        if (i + 2 < bindings_.size()) bindings_[i + 2].target.Prefetch();
+        if (i + TARGETS_AHEAD < bindings_.size()) bindings_[i + TARGETS_AHEAD].target.Prefetch();
         Binding& binding = bindings_[i];
         if (!binding.span.Covers(seconds)) binding.span = binding.track->SpanAt(seconds);
         if (Object* target = binding.target.get()) binding.track->Write(*target, binding.span.At(seconds));
