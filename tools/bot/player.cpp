@@ -8,6 +8,7 @@
 #include "bot/farm_view.h"
 #include "business/hotel_manager.h"
 #include "business/store_manager.h"
+#include "core/data/saved.h"
 #include "dice/sugoroku_manager.h"
 #include "engine/fault.h"
 #include "farm/sailo.h"
@@ -48,6 +49,8 @@ void Player::Milestone(std::string_view name) {
 void Player::Wait(double seconds) {
     session_.Wait(seconds);
     if (FaultCount() > 0) throw std::runtime_error("the game faulted: " + LastFault());
+    if (saved::RefusedCount() > 0)
+        throw std::runtime_error("the game refused what it saved: " + saved::LastRefused());
     if (!session_.IsRunning()) throw std::runtime_error("the game has quit");
 }
 

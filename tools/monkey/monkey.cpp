@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/data/saved.h"
 #include "core/manager.h"
 #include "engine/fault.h"
 #include "monkey/journal.h"
@@ -26,7 +27,11 @@ std::string Describe(const Eyes::Target& target) {
 }  // namespace
 
 Monkey::Monkey(Session& game, Chance& chance, Journal& journal)
-    : game_(game), chance_(chance), journal_(journal), faults_before_(FaultCount()) {}
+    : game_(game),
+      chance_(chance),
+      journal_(journal),
+      faults_before_(FaultCount()),
+      refused_before_(saved::RefusedCount()) {}
 
 double Monkey::SecondsPlayed() const { return game_.host().SteadySeconds() - seconds_away_; }
 
@@ -34,6 +39,8 @@ void Monkey::Note(std::string_view action) { journal_.Note(SecondsPlayed(), acti
 
 void Monkey::RequireNoFault() const {
     if (FaultCount() != faults_before_) throw std::runtime_error("fault: " + LastFault());
+    if (saved::RefusedCount() != refused_before_)
+        throw std::runtime_error("the game refused what it saved: " + saved::LastRefused());
 }
 
 bool Monkey::IsOnFarm() const { return game_.IsRunning() && Manager::instance; }

@@ -9,7 +9,7 @@ class Journal;
 class Session;
 
 /// Does at random whatever a player or a phone can do to the game. Throws `std::runtime_error` when the game
-/// faults or does not let it out of a screen.
+/// faults, refuses a value that it saved, or does not let it out of a screen.
 class Monkey {
 public:
     Monkey(Session& game, Chance& chance, Journal& journal);
@@ -63,6 +63,7 @@ private:
     Eyes eyes_;
     Eyes::Target last_press_{};
     int faults_before_;
+    int refused_before_;
     double seconds_away_ = 0;
     double clock_behind_ = 0;  ///< How far the clock is from the latest time of this launch.
 };

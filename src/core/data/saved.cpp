@@ -19,7 +19,16 @@ using Value = platform::Preferences::Value;
 constexpr Ticks END_OF_YEAR_9999 = 3'155'378'975'999'999'999;
 constexpr float LONGEST_SECONDS = 1e6f;
 
+int refused_count = 0;
+std::string last_refused;
+
 platform::Preferences& Store() { return App::Host().preferences(); }
+
+void Refuse(std::string line) {
+    LogError(line);
+    ++refused_count;
+    last_refused = std::move(line);
+}
 
 std::string Show(const Value& value) {
     const auto* text = std::get_if<std::string>(&value);
@@ -36,7 +45,7 @@ T Read(std::string_view key, T fallback, auto interpret) {
         return fallback;
     }
     if (const std::optional<T> value = interpret(*stored)) return *value;
-    LogError(
+    Refuse(
         fmt::format("The saved {} = {} makes no sense here and becomes {}.", key, Show(*stored), fallback));
     Write(key, fallback);
     return fallback;
@@ -75,6 +84,9 @@ void Write(std::string_view key, float seconds) {
 }
 
 bool Has(std::string_view key) { return Store().Find(key) != nullptr; }
+
+int RefusedCount() { return refused_count; }
+const std::string& LastRefused() { return last_refused; }
 
 int Int(std::string_view key, int fallback, const std::function<bool(int)>& allowed) {
     return Read(key, fallback, [&](const Value& stored) -> std::optional<int> {

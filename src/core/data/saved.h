@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/data/keys.h"
@@ -27,6 +28,11 @@ T Set(T& field, std::string_view key, std::type_identity_t<T> value) {
 }
 
 bool Has(std::string_view key);
+
+/// Stored values refused since the process began, and the line that told of the last. The game never writes
+/// a value that it would refuse, so whatever plays it counts each one as a failure.
+int RefusedCount();
+const std::string& LastRefused();
 
 /// The fallback is always allowed.
 int Int(std::string_view key, int fallback, const std::function<bool(int)>& allowed);
