@@ -104,7 +104,7 @@ void Data::SetSpecialWorker() { saved::Set(chk_special_worker, key::CHK_SPECIAL_
 void Data::SetResortEvent() { saved::Set(resort_event, key::RESORT_EVENT(), true); }
 void Data::SetFirstCoin() { saved::Set(first_coin, key::FIRST_COIN(), true); }
 void Data::SetMainType(MainType type) { saved::Set(main_type, key::MAIN_TYPE(), type); }
-void Data::SetFarmType(FarmType type) { saved::Set(farm_type, key::FARM_TYPE(), type); }
+void Data::SetFarmType(FarmType type) { saved::Write(key::FARM_TYPE(), type); }
 void Data::SetTreePlant(bool allowed) { saved::Set(tree_plant, key::TREE_PLANT(), allowed); }
 void Data::SetSumSaleValue() { saved::Write(key::SALE_TICKET_SUM_PRICE(), reservation_sale_harvest); }
 void Data::SetSystemTime() { saved::Write(key::PREV_SYSTEM_TIME(), Clock::Now() / TICKS_PER_SECOND); }

@@ -63,8 +63,9 @@ public:
     /// [icons - 1][icon]: where the album's hint puts each condition's icon.
     static const std::array<std::array<float, 12>, 12> SetIconX;
 
+    /// The loaded farm. Like `suf`, it stays the old farm's between a farm switch and the next load.
     inline static FarmType farm_type = FarmType::NORMAL;
-    /// Ends the keys of the loaded farm. It stays the old farm's between a farm switch and the next load.
+    /// Ends the keys of the loaded farm.
     inline static std::string suf;
 
     bool opening = false;
@@ -122,6 +123,8 @@ public:
     bool ChkSpecialWorker() const { return chk_special_worker; }
     void SetResortEvent();
     void SetMainType(MainType type);
+    /// The farm that the next load reads. Until then the old farm plays on, so that whatever happens in the
+    /// rest of the frame, a visitor's arrival say, is of that farm and goes to its keys.
     void SetFarmType(FarmType type);
     void SetFirstCoin();
     bool IsSoundOn() const;
