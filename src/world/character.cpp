@@ -29,8 +29,10 @@ void Character::Open(int idx, Vec2 pos, eState sts, int type, int id) {
     destination = DEST_NON;
     SetDirection(DOWN);
     SetPos(pos);
-    Initialize(type, id);
+    // Before `Initialize`, which may take the first step: that step is ACTIVE to its end like any other, so
+    // that no turn cuts it short.
     move = eMove::WAIT;
+    Initialize(type, id);
     SetSortingOrder();
 }
 
