@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -14,13 +15,16 @@ namespace fs = std::filesystem;
 using Value = Preferences::Value;
 using Values = Preferences::Values;
 
-/// The file itself and what SQLite keeps beside it.
-constexpr const char* ENDINGS[] = {"-wal", "-shm", "-journal", ""};
-
-constexpr const char* SCHEMA =
-    "CREATE TABLE preferences (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID;"
-    "CREATE TABLE seal (generation INTEGER, checksum INTEGER);"
-    "INSERT INTO seal VALUES (0, 0)";
+/// The whole schema, in the order of the names. A file that holds anything else was not written by the game.
+constexpr struct {
+    const char* name;
+    const char* statement;
+} TABLES[] = {
+    {"preferences", "CREATE TABLE preferences (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID"},
+    {"seal", "CREATE TABLE seal (generation INTEGER, checksum INTEGER)"},
+};
+/// Far more commits than any game makes, and far enough below the largest number to count on from.
+constexpr std::int64_t LAST_GENERATION = std::numeric_limits<std::int64_t>::max() / 2;
 constexpr const char* PUT = "INSERT OR REPLACE INTO preferences VALUES (?, ?)";
 
 /// FNV-1a.
@@ -46,7 +50,21 @@ std::int64_t Checksum(const Values& values, std::int64_t generation) {
     return static_cast<std::int64_t>(hash);
 }
 
+/// Before anything else is read, since what else a file holds could run inside the game.
+void CheckSchema(sql::Database& database) {
+    using Row = std::array<Value, 4>;
+    sql::Statement rows(database, "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name");
+    bool is_the_games = true;
+    for (const auto& [name, statement] : TABLES) {
+        is_the_games = is_the_games && rows.NextRow() &&
+                       Row{rows.Column(0), rows.Column(1), rows.Column(2), rows.Column(3)} ==
+                           Row{"table", name, name, statement};
+    }
+    if (!is_the_games || rows.NextRow()) throw SaveError("its tables are not the game's own");
+}
+
 SaveFile::Contents ReadSealed(sql::Database database) {
+    CheckSchema(database);
     sql::Statement check(database, "PRAGMA integrity_check(1)");
     if (!check.NextRow() || check.Column(0) != Value("ok")) throw SaveError("its structure is broken");
 
@@ -58,6 +76,8 @@ SaveFile::Contents ReadSealed(sql::Database database) {
                         "SELECT generation, checksum FROM seal WHERE typeof(generation) = 'integer'");
     if (!seal.NextRow()) throw SaveError("its checksum is missing");
     contents.generation = std::get<std::int64_t>(seal.Column(0));
+    if (contents.generation < 0 || contents.generation > LAST_GENERATION)
+        throw SaveError("its generation is out of range");
     if (seal.Column(1) != Value(Checksum(contents.values, contents.generation)))
         throw SaveError("its checksum is wrong");
     return contents;
@@ -142,7 +162,7 @@ void SaveFile::MoveAside() const {
     std::string to;
     for (int number = 1; to.empty() || AnyPartExists(to); ++number)
         to = fmt::format("{}.damaged-{}", from, number);
-    for (const char* ending : ENDINGS) {
+    for (const char* ending : sql::FILE_ENDINGS) {
         if (fs::exists(from + ending)) fs::rename(from + ending, to + ending);
     }
     fmt::print(stderr, "The damaged save file is kept as {}.\n", to);
@@ -151,11 +171,12 @@ void SaveFile::MoveAside() const {
 /// The file appears under its name only when it is whole, so an empty one is always damage.
 void SaveFile::Create(const Values& values, std::int64_t generation) const {
     const std::string draft = path_.string() + ".new";
-    for (const char* ending : ENDINGS) fs::remove(draft + ending);
+    for (const char* ending : sql::FILE_ENDINGS) fs::remove(draft + ending);
     {
         sql::Database database = sql::Database::ForWriting(draft);
         database.Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN");
-        database.Run(SCHEMA);
+        for (const auto& table : TABLES) database.Run(table.statement);
+        database.Run("INSERT INTO seal VALUES (0, 0)");
         PutAll(database, values);
         SealAndCommit(database, values, generation);
         // Closing would empty the log too, but would keep a failure to itself.

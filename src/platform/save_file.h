@@ -22,7 +22,9 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     bool Exists() const;
-    /// Nothing if the file is missing or damaged; damage is reported on standard error.
+    /// Nothing if the file is missing or damaged; damage is reported on standard error. A file that the game
+    /// did not write counts as damaged: one that is no plain file, holds more than the game's tables, or is
+    /// sealed with a generation that counting could not have reached.
     std::optional<Contents> Read();
     bool Holds(std::int64_t generation) const { return generation_ == generation; }
 

@@ -15,6 +15,17 @@ std::string Uri(const std::filesystem::path& path) {
     return uri;
 }
 
+/// A pipe would block SQLite as it opens it or reads from it, and a device is no save either.
+void RequirePlainFiles(const std::filesystem::path& path) {
+    for (const char* ending : FILE_ENDINGS) {
+        const std::filesystem::path part = path.string() + ending;
+        std::error_code unknown;
+        const std::filesystem::file_status status = std::filesystem::status(part, unknown);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            throw Error(part.filename().string() + " is not a plain file", true);
+    }
+}
+
 }  // namespace
 
 Error::Error(sqlite3* connection)
@@ -22,22 +33,33 @@ Error::Error(sqlite3* connection)
       is_damage(sqlite3_errcode(connection) == SQLITE_CORRUPT ||
                 sqlite3_errcode(connection) == SQLITE_NOTADB) {}
 
-Database::Database(const std::string& uri, int flags) : connection_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& path, std::string_view options, int flags)
+    : connection_(nullptr, sqlite3_close) {
+    RequirePlainFiles(path);
     sqlite3* connection = nullptr;
+    const std::string uri = Uri(path) + std::string(options);
     const int result = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
     connection_.reset(connection);
     if (result != SQLITE_OK) throw Error(connection);
+    constexpr std::pair<int, int> DEFENSIVE[] = {{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                                                 {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                                 {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                                                 {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
+                                                 {SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0}};
+    for (const auto& [setting, value] : DEFENSIVE) {
+        if (sqlite3_db_config(connection, setting, value, nullptr) != SQLITE_OK) throw Error(connection);
+    }
 }
 
 Database Database::ForWriting(const std::filesystem::path& path) {
-    return Database(Uri(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return Database(path, "", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
 Database Database::ForReading(const std::filesystem::path& path) {
     // "immutable" would skip the log that a crash leaves. Without locks and in exclusive mode, SQLite reads
     // the log with its index in memory instead of in a new file.
     const bool has_log = std::filesystem::exists(path.string() + "-wal");
-    Database database(Uri(path) + (has_log ? "?vfs=unix-none" : "?immutable=1"), SQLITE_OPEN_READONLY);
+    Database database(path, has_log ? "?vfs=unix-none" : "?immutable=1", SQLITE_OPEN_READONLY);
     sqlite3_db_config(database.connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.Run("PRAGMA locking_mode = EXCLUSIVE");
     return database;

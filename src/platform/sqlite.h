@@ -10,13 +10,18 @@ struct sqlite3_stmt;
 
 namespace bm::platform::sql {
 
+/// What SQLite keeps beside a database, and last the file itself.
+inline constexpr const char* FILE_ENDINGS[] = {"-wal", "-shm", "-journal", ""};
+
 struct Error : SaveError {
     explicit Error(sqlite3* connection);
+    Error(const std::string& message, bool is_damage) : SaveError(message), is_damage(is_damage) {}
 
     bool is_damage;  ///< The fault lies in the file's contents, not in the disk.
 };
 
-/// Every operation throws `Error`.
+/// Every operation throws `Error`. A file may come from anywhere, so it is opened only if it and its parts
+/// are plain files, which cannot block, and nothing stored in it runs: no trigger, view or extension.
 class Database {
 public:
     static Database ForWriting(const std::filesystem::path& path);
@@ -27,7 +32,7 @@ public:
 
 private:
     friend class Statement;
-    Database(const std::string& uri, int flags);
+    Database(const std::filesystem::path& path, std::string_view options, int flags);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

@@ -9,9 +9,12 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/save_file.h"
+#include "platform/sqlite.h"
 #include "support/temp_folder.h"
 
 namespace bm::platform {
@@ -42,6 +45,13 @@ public:
 private:
     void (*old_handler_)(int);
     rlimit old_limit_{};
+};
+
+/// Ends the tests with SIGALRM if one hangs, as a pipe or an endless query would make it.
+class Watchdog {
+public:
+    explicit Watchdog(unsigned seconds) { alarm(seconds); }
+    ~Watchdog() { alarm(0); }
 };
 
 class PreferencesTest : public testing::Test {
@@ -142,6 +152,54 @@ TEST_F(PreferencesTest, GoesOnFromTheCopyAndKeepsTheDamagedFile) {
     Overwrite(copy, "the first file has been mended, so now it can mend the copy");
     Open();
     EXPECT_EQ(store->values(), farm);
+}
+
+TEST_F(PreferencesTest, AFileTheGameDidNotWriteIsSetAsideLikeADamagedOne) {
+    const auto pipe = [](const std::string& at) {
+        fs::remove(at);
+        ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
+    };
+    const auto run_sql = [](std::string statements) {
+        return [statements](const std::string& at) { sql::Database::ForWriting(at).Run(statements.c_str()); };
+    };
+    const std::string count_forever =
+        "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n)";
+    const auto seal_last_generation = [](const std::string& at) {
+        SaveFile sealed(at, SaveFile::Durability::SURVIVES_CRASH);
+        sealed.Write(sealed.Read().value().values, {}, std::numeric_limits<std::int64_t>::max());
+    };
+    struct Case {
+        const char* what;
+        const fs::path& of;
+        const char* part;
+        std::function<void(const std::string&)> spoil;
+    };
+    const Case CASES[] = {
+        {"a pipe", file, "", pipe},
+        {"a pipe as the copy", copy, "", pipe},
+        {"a pipe as the log", file, "-wal", pipe},
+        {"a trigger that never ends", file, "",
+         run_sql("CREATE TRIGGER t BEFORE UPDATE ON seal BEGIN SELECT " + count_forever + "; END")},
+        {"a trigger that refuses", file, "",
+         run_sql("CREATE TRIGGER t BEFORE UPDATE ON seal BEGIN SELECT RAISE(ABORT, 'no'); END")},
+        {"a view in place of the table", file, "",
+         run_sql("DROP TABLE preferences; CREATE VIEW preferences(key, value) AS SELECT 'KEY', " +
+                 count_forever)},
+        {"the last generation", file, "", seal_last_generation},
+    };
+    const Watchdog watchdog(60);
+    for (const auto& [what, of, part, spoil] : CASES) {
+        SCOPED_TRACE(what);
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove(entry.path());
+        const Preferences::Values farm = SaveAFarm();
+        spoil(of.string() + part);
+        Open();
+        EXPECT_EQ(store->values(), farm);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(of.string() + ".damaged-1" + part)));
+        store->Set("COIN", 1);
+        EXPECT_TRUE(store->Flush());
+        store.reset();
+    }
 }
 
 TEST_F(PreferencesTest, ALostLogIsMadeUpForByTheCopy) {
