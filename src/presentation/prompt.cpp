@@ -97,13 +97,6 @@ void Prompt::ClickCancel() {
     if (closes_itself) Destroy(self);
 }
 
-bool Prompt::CancelVideoPrompt() {
-    if (!open || !open->closes_itself) return false;
-    Manager::sound->CancelSound();
-    open->ClickCancel();
-    return true;
-}
-
 void Prompt::SetOrderInLayer(int base_order_in_layer) {
     Utils::SetOrderInLayer(object(), base_order_in_layer);
 }

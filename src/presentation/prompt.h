@@ -64,9 +64,6 @@ public:
     static Prompt& CreateVideoStorePrompt(Vec2 pos, Callback call_ok, Callback call_cancel);
     static Prompt& CreateVideoSpeedUpPrompt(Vec2 pos, Callback call_ok, Callback call_cancel);
 
-    /// For the back key: cancels the open offer of a video, and says whether there was one.
-    static bool CancelVideoPrompt();
-
     void ClickOK();
     void ClickCancel();
     void SetOrderInLayer(int base_order_in_layer);

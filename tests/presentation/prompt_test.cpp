@@ -54,7 +54,7 @@ TEST_F(PromptTest, StaysWithinReachAtTheScreensEdgeAndOutsideItsList) {
 
 TEST_F(PromptTest, AVideoPromptGoesHoweverItIsAnswered) {
     for (const auto& [answer, outcome] :
-         {std::pair{"tap **/icon_ok", "ok"}, {"tap **/icon_cancel", "cancel"}, {"back", "cancel"}}) {
+         {std::pair{"tap **/icon_ok", "ok"}, {"tap **/icon_cancel", "cancel"}}) {
         const Ref<Prompt> prompt = Prompt::CreateVideoStorePrompt({0, 0}, Note("ok"), Note("cancel"));
         Play("wait 0.5\nexpect shown **/area/sale\nexpect gone **/area/construct");
         Play(answer);

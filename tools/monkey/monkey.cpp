@@ -5,8 +5,10 @@
 #include "core/data/saved.h"
 #include "core/manager.h"
 #include "engine/fault.h"
+#include "engine/scene/area.h"
 #include "monkey/journal.h"
 #include "playtest/session.h"
+#include "presentation/prompt.h"
 #include "story/event.h"
 
 namespace bm {
@@ -98,9 +100,16 @@ void Monkey::ReturnToFarm() {
     for (int backs = 0; Wait(CLOSING_TIME), !IsOnFarm() || IsInStory() || FrontScreen();) {
         if (!game_.IsRunning()) throw std::runtime_error("the back key quit the game from an open screen");
         if (IsOnFarm() && !IsInStory()) {
-            if (++backs > DEEPEST_SCREEN) throw std::runtime_error("cannot leave " + FrontScreen()->Path());
-            Note("back from " + FrontScreen()->Path());
-            game_.Back();
+            const Ref<Object> screen = FrontScreen();
+            if (++backs > DEEPEST_SCREEN) throw std::runtime_error("cannot leave " + screen->Path());
+            // The back key leaves an offer of a video alone, and may quit under it, so a prompt is cancelled.
+            if (const Ref<Prompt> prompt = screen->parent()->TryGet<Prompt>()) {
+                Note("cancel " + prompt->object().Path());
+                game_.Tap(prompt->cancel.collider->object().Path());
+            } else {
+                Note("back from " + screen->Path());
+                game_.Back();
+            }
         } else if (SecondsPlayed() < give_up) {
             Tap();
         } else {

@@ -6,7 +6,6 @@
 #include "engine/app.h"
 #include "farm/sailo.h"
 #include "presentation/common/ticket_prompt.h"
-#include "presentation/prompt.h"
 #include "story/event.h"
 #include "story/menu.h"
 #include "story/office_manager.h"
@@ -21,10 +20,10 @@ void Manager::BackKey() {
     if (events->state != StoryState::NONE || !CloseTopmost()) App::Quit();
 }
 
-/// From the top down: the offer of a video, the office menu, the review pop-up, a ticket prompt,
-/// the silo, the dice board, the hotel and the shop. False if none is open.
+/// From the top down: the office menu, the review pop-up, a ticket prompt, the silo, the dice board, the
+/// hotel and the shop. False if none is open. An offer of a video is not on the list: it goes with the screen
+/// under it, or stays until it is answered.
 bool Manager::CloseTopmost() {
-    if (Prompt::CancelVideoPrompt()) return true;
     if (office->menu) {
         office->menu->BackKey();
         return true;
