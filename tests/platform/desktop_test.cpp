@@ -28,10 +28,16 @@ TEST(System, LocalesChooseTheLanguage) {
     const std::pair<const char*, Language> CASES[] = {{"ja_JP.UTF-8", JAPANESE},
                                                       {"ja:en", JAPANESE},
                                                       {"jam_JM", ENGLISH},
-                                                      {"zh", CHINESE_SIMPLIFIED},
+                                                      {"zh_CN.UTF-8", CHINESE_SIMPLIFIED},
                                                       {"zh_SG", CHINESE_SIMPLIFIED},
+                                                      {"zh-Hans-HK", CHINESE_SIMPLIFIED},
                                                       {"zh_TW.Big5", CHINESE_TRADITIONAL},
+                                                      {"zh_tw", CHINESE_TRADITIONAL},
                                                       {"zh_HK", CHINESE_TRADITIONAL},
+                                                      {"zh-Hant:zh_CN", CHINESE_TRADITIONAL},
+                                                      {"zh", ENGLISH},
+                                                      {"zh.UTF-8", ENGLISH},
+                                                      {"zh@hant", ENGLISH},
                                                       {"C", ENGLISH},
                                                       {"", ENGLISH}};
     for (const auto& [locale, language] : CASES) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;

@@ -6,7 +6,8 @@
 
 namespace bm::platform {
 
-/// From a locale such as "zh_TW.UTF-8". English for any that the game does not speak.
+/// From a locale such as "zh_TW.UTF-8". English for any that the game does not speak, and for a Chinese that
+/// names neither its script nor a region.
 Language LanguageOfLocale(std::string_view locale);
 Language UserLanguage();
 
