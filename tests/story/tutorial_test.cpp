@@ -26,5 +26,24 @@ TEST_F(TutorialTest, APlayerWhoOnlyTouchesWhatTheArrowPointsAtGetsThrough) {
     Play("expect OPENING == 1");
 }
 
+// The two prizes in the bubble bob one after the other, each once a second, however long the hint stays.
+TEST_F(TutorialTest, TheFirstCoinHintsPrizesKeepTheirDistanceInTime) {
+    constexpr double LAG = 0.2;
+    constexpr double STEP = 0.1;
+    Play("set OPENING 1\nstart");
+    const Ref<Object> coin = game.Find("**/feel_coin(Clone)/bg/coin").at(0);
+    const Ref<Object> exp = game.Find("**/feel_coin(Clone)/bg/exp").at(0);
+
+    std::vector<float> coin_heights;
+    for (double time = 0; time < 6; time += STEP) {
+        coin_heights.push_back(coin->position.y);
+        game.Wait(STEP);
+        if (time + STEP >= LAG) {
+            const size_t then = coin_heights.size() - static_cast<size_t>(std::lround(LAG / STEP));
+            ASSERT_NEAR(exp->position.y, coin_heights[then], 1e-3) << "at " << time + STEP << " s";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bm

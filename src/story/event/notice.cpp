@@ -39,10 +39,11 @@ constexpr int FIRST_COIN_PLOT = 2;
 constexpr float HINT_CHECK_INTERVAL = 0.5f;
 /// Unlike the tutorial's arrow, the hint's belongs to the farm: a screen that opens covers it.
 constexpr int HINT_ORDER = 9002;
+/// The second prize waits once, so that both bob every second and always the same time apart.
+constexpr float SECOND_BOB_DELAY = 0.2f;
 
-void Bob(Object& prize, float delay) {
+void Bob(Object& prize) {
     Sequence(prize)
-        .Interval(delay)
         .Append(MoveLocalY(prize, 0.11f, 0.5f).With(Ease::FLASH))
         .Append(MoveLocalY(prize, 0.09f, 0.5f).With(Ease::FLASH))
         .Loops(Sequence::FOREVER);
@@ -85,8 +86,9 @@ void Event::SetKeepOutGrassCut() {
     Object& bubble = Instantiate("Prefab/feel_coin", object());
     feels = bubble.Get<Animation>();
     feels->Play();
-    Bob(bubble.Child("bg/coin"), 0);
-    Bob(bubble.Child("bg/exp"), 0.2f);
+    Bob(bubble.Child("bg/coin"));
+    Object& exp = bubble.Child("bg/exp");
+    After(exp, SECOND_BOB_DELAY, [exp = Ref(&exp)] { Bob(*exp); });
 
     const auto remove_once_mown = [this] {
         if (Manager::instance->map->facility_list[FIRST_COIN_PLOT]->state != FacilityState::EMPTY) return;
