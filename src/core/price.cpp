@@ -77,6 +77,7 @@ int ExpWildAnimalTip(WildAnimalType type) { return WILD_ANIMAL_EXP * LevelOf(typ
 int ExpWildAnimalHeart(WildAnimalType type) { return ExpWildAnimalTip(type); }
 int ExpLodging(CustomerType type) { return LevelOf(type) / 3 + LODGING_EXP; }
 int ExpAddFacility(FacilityType) { return (FarmLevel() / 3 + 1) * ADD_FACILITY_EXP; }
+int ExpAddFacility(FacilityItem) { return (FarmLevel() / 5 + 1) * ADD_FACILITY_EXP; }
 int ExpAddAnimal(FarmAnimalType type) { return ADD_ANIMAL_EXP * LevelOf(type) + 1; }
 int ExpHarvest(FarmAnimalType type) { return HarvestExp(LevelOf(type)); }
 int ExpHarvest(FishType type) { return HarvestExp(LevelOf(type)); }

@@ -78,6 +78,8 @@ int ExpWildAnimalTip(WildAnimalType type);
 int ExpWildAnimalHeart(WildAnimalType type);
 int ExpLodging(CustomerType type);
 int ExpAddFacility(FacilityType type);
+/// The table has it, though planting a tree pays no experience.
+int ExpAddFacility(FacilityItem tree);
 int ExpAddAnimal(FarmAnimalType type);
 int ExpHarvest(FarmAnimalType type);
 int ExpHarvest(FishType type);

@@ -10,19 +10,26 @@ using testing::ElementsAreArray;
 using PriceTest = CoreTest;
 
 TEST_F(PriceTest, RewardsByFarmLevel) {
-    const std::pair<int, std::array<int, 9>> cases[] = {
-        {1, {1, 1, 1, 20, 30, 10, 50, 500, 16}},
-        {3, {1, 1, 1, 20, 30, 20, 100, 1000, 31}},
-        {5, {2, 2, 2, 40, 60, 20, 100, 1000, 61}},
-        {20, {10, 5, 6, 200, 300, 70, 350, 3500, 541}},
-        {50, {25, 11, 13, 500, 750, 170, 850, 8500, 2461}},
-        {99, {49, 20, 25, 980, 1470, 340, 1700, 17000, 9901}},
+    const std::pair<int, std::array<int, 10>> cases[] = {
+        {1, {1, 1, 1, 20, 30, 10, 10, 50, 500, 16}},
+        {3, {1, 1, 1, 20, 30, 20, 10, 100, 1000, 31}},
+        {5, {2, 2, 2, 40, 60, 20, 20, 100, 1000, 61}},
+        {20, {10, 5, 6, 200, 300, 70, 50, 350, 3500, 541}},
+        {50, {25, 11, 13, 500, 750, 170, 110, 850, 8500, 2461}},
+        {99, {49, 20, 25, 980, 1470, 340, 200, 1700, 17000, 9901}},
     };
     for (const auto& [level, expected] : cases) {
         Load({{"LEVEL", level}});
-        const std::array rewards{CoinGrassCut(),    ExpGrassCut(),     ExpSiloGrass(),
-                                 CoinSugorokuBag(), ExpSugorokuFarm(), ExpAddFacility(FacilityType::GRAZE_1),
-                                 CoinEgg(1),        CoinEgg(0),        ExpEgg()};
+        const std::array rewards{CoinGrassCut(),
+                                 ExpGrassCut(),
+                                 ExpSiloGrass(),
+                                 CoinSugorokuBag(),
+                                 ExpSugorokuFarm(),
+                                 ExpAddFacility(FacilityType::GRAZE_1),
+                                 ExpAddFacility(FacilityItem::TREE_4),
+                                 CoinEgg(1),
+                                 CoinEgg(0),
+                                 ExpEgg()};
         EXPECT_THAT(rewards, ElementsAreArray(expected)) << "level " << level;
     }
 }
