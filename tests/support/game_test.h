@@ -1,7 +1,10 @@
 #pragma once
 
+#include <iostream>
+
 #include <gtest/gtest.h>
 
+#include "engine/log.h"
 #include "playtest/interpreter.h"
 #include "playtest/session.h"
 
@@ -16,6 +19,23 @@ protected:
     void Play(std::string_view script) {
         const std::filesystem::path build = std::filesystem::canonical("/proc/self/exe").parent_path();
         Interpreter(game).RunScript(script, (build / PLAY_FROM_BUILD / "(inline)").lexically_normal());
+    }
+
+    /// The same with the debug log on; returns what it wrote.
+    std::string PlayLogged(std::string_view script) {
+        SetDebugLog(true);
+        testing::internal::CaptureStderr();
+        const auto stop = [] {
+            SetDebugLog(false);
+            return testing::internal::GetCapturedStderr();
+        };
+        try {
+            Play(script);
+        } catch (...) {
+            std::cerr << stop();
+            throw;
+        }
+        return stop();
     }
 
     Session game;

@@ -1,5 +1,6 @@
 #include "core/manager.h"
 #include "core/price.h"
+#include "core/utils.h"
 #include "engine/app.h"
 #include "engine/scene/object.h"
 #include "farm/facility.h"
@@ -103,12 +104,17 @@ void Facility::ReleaseBuilder() {
 
 void Facility::SetConstructVideo() {
     if (state != eState::CONSTRUCT || Manager::events->state != StoryState::NONE) return;
-    const auto make_box = [this](Callback ok, Callback cancel) {
+    const std::string log_stem = "Facility(id=" + std::to_string(my_id) + ") ";
+    const auto make_box = [this, log_stem](Callback ok, Callback cancel) {
+        const Callback logged_cancel = [log_stem, cancel] {
+            Utils::Log(log_stem + "VideoCancel");
+            cancel();
+        };
         return present_box = Common::CreatePresentConstructBox(object(), VIDEO_BOX_POS,
-                                                               GetBaseOrder() + BOX_ORDER, ok, cancel);
+                                                               GetBaseOrder() + BOX_ORDER, ok, logged_cancel);
     };
-    present_video.Offer(VideoOffer::ON_A_PLOT, "Facility(id=" + std::to_string(my_id) + ") PlayVideo",
-                        make_box, [this] { CutConstructShort(VIDEO_REST); });
+    present_video.Offer(VideoOffer::ON_A_PLOT, log_stem + "PlayVideo", make_box,
+                        [this] { CutConstructShort(VIDEO_REST); });
 }
 
 void Facility::SetPresentConstructBox() {

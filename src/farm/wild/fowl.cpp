@@ -1,6 +1,9 @@
 #include "farm/wild/fowl.h"
 
+#include <fmt/format.h>
+
 #include "core/manager.h"
+#include "core/utils.h"
 #include "engine/anim/sequence.h"
 #include "engine/app.h"
 #include "farm/facility.h"
@@ -13,6 +16,14 @@ namespace {
 constexpr float CRY_PAUSE_MIN = 3;
 constexpr float CRY_PAUSE_MAX = 35;
 
+/// For the log: the seconds it has to go, or whether it has fired.
+std::string Describe(const Timer::Handle& timer) {
+    if (!timer) return "none";
+    if (timer->fix) return "fired";
+    const Ticks left = timer->start_time + SecondsToTicks(timer->sec) - Clock::Now();
+    return fmt::format("{}s", std::max<Ticks>(0, left) / TICKS_PER_SECOND);
+}
+
 }  // namespace
 
 void Fowl::Initialize(int kind, int id) {
@@ -23,6 +34,8 @@ void Fowl::Initialize(int kind, int id) {
 }
 
 void Fowl::ReturnBase() {
+    Utils::Log(fmt::format("ReturnBase : heart_timer={} type={} my_id={}", Describe(heart_timer), Name(type),
+                           my_id));
     WildAnimal::ReturnBase();
     map().facility_list.at(f_id)->ReleaseWildAnimal(f_space);
 }

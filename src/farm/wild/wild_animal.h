@@ -26,13 +26,14 @@ protected:
     Vec2 Roam() override;
     void PlayTurnAnimation() override;
 
+    Timer::Handle heart_timer;
+
 private:
     void SetHeartTimer();
     void OccurHeartTime();
     void OccurExp();
 
     Ref<Animator> animator;
-    Timer::Handle heart_timer;
 };
 
 }  // namespace bm
