@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <set>
 
 #include "business/customer.h"
 #include "business/hotel_manager.h"
 #include "core/manager.h"
+#include "engine/draw/renderer.h"
 #include "story/event.h"
 #include "support/game_test.h"
 
@@ -60,6 +62,22 @@ TEST_F(HotelTest, AWorkerAnswersTheFirstRingAfterAGuestWasIgnored) {
     Play("until 15 heard BELL\nuntil 20 gone **/hotel_customer*\nevents");
     AssignWorker();
     Play("until 64 HOTEL_CUSTOMER_TYPE_0 >= 0\nexpect not heard BELL");
+}
+
+// Inside, the worker walks in front of the rooms, just where their stays count down.
+TEST_F(HotelTest, TheCountdownsAreDrawnOverTheWorkerInside) {
+    const auto drawn = [this](std::string_view path) {
+        std::vector<int> orders;
+        game.Find(path).at(0)->ForEachDescendant([&](const Object& each) {
+            if (each.renderer()) orders.push_back(each.renderer()->order);
+        });
+        return orders;
+    };
+    Start("set HOTEL_CUSTOMER_TYPE_3 2\nset HOTEL_CUSTOMER_TIME_3 now");
+    AssignWorker();
+    Play("tap **/HotelManager/hotel_*\nwait 0.5");
+    EXPECT_GT(std::ranges::min(drawn("**/room_4/progress_1*")),
+              std::ranges::max(drawn("**/hotel_inner*/**/human*")));
 }
 
 }  // namespace

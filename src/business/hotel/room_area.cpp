@@ -20,7 +20,8 @@ constexpr Vec3 BAG_POS{0, -0.101f, -10};
 constexpr Vec2 STAY_PROGRESS_POS{0, -0.101f};
 constexpr Vec2 COUNTDOWN_POS{0, -0.161f};  ///< From the bar.
 constexpr int BAR_ORDER = 100;
-constexpr int BAG_RAISE = 9500;  ///< From where a small bag draws on the farm to above the rooms.
+/// From where a small bag draws on the farm to above the rooms, and below the worker who fetches it.
+constexpr int BAG_RAISE = 9900;
 
 }  // namespace
 
