@@ -16,6 +16,7 @@
 #include "farm/sailo.h"
 #include "farm/wild/wild_animal_manager.h"
 #include "presentation/coin_manager.h"
+#include "presentation/dimmer.h"
 #include "presentation/effect.h"
 #include "presentation/fix_ui.h"
 #include "presentation/icon.h"
@@ -56,6 +57,7 @@ ComponentRegistry Register() {
     // Presentation
     all.Add<CoinManager>("CoinManager");
     all.Add<ContentsScroller>("ContentsScroller");
+    all.Add<Dimmer>("Dimmer");
     all.Add<Effect>("Effect");
     all.Add<FixUI>("FixUI");
     all.Add<Icon>("Icon");

@@ -10,6 +10,7 @@
 #include "core/utils.h"
 #include "engine/anim/particles.h"
 #include "engine/assets/node.h"
+#include "engine/draw/renderer.h"
 #include "presentation/level_manager.h"
 #include "presentation/sound.h"
 
@@ -35,29 +36,37 @@ void GrowFlowers(ParticleSystem& row, int count) {
 
 }  // namespace
 
-Effect& Effect::Coin(int coin, int count, Vec2 pos) {
-    return Launch(Utils::FarmPrefab("effect_coin"), eType::COIN, coin, count, pos, CoinManager::CoinTarget());
+Effect::Origin::Origin(const Object& source)
+    : pos(source.WorldPosition()), screen(Dimmer::ScreenOf(source)) {}
+
+Effect& Effect::Coin(int coin, int count, Origin from) {
+    return Launch(Utils::FarmPrefab("effect_coin"), eType::COIN, coin, count, from,
+                  CoinManager::CoinTarget());
 }
 
-Effect& Effect::Exp(int exp, int count, Vec2 pos) {
-    return Launch("Prefab/effect_exp", eType::EXP, exp, count, pos, LevelManager::ExpTarget());
+Effect& Effect::Exp(int exp, int count, Origin from) {
+    return Launch("Prefab/effect_exp", eType::EXP, exp, count, from, LevelManager::ExpTarget());
 }
 
-Effect& Effect::PayCoins(int coin, int count, Vec2 pos) {
-    return WithSounds(Coin(coin, count, pos), Sound::eSe::COIN, Sound::eSe::COIN_ARRIVAL);
+Effect& Effect::PayCoins(int coin, int count, Origin from) {
+    return WithSounds(Coin(coin, count, from), Sound::eSe::COIN, Sound::eSe::COIN_ARRIVAL);
 }
 
-Effect& Effect::PayExp(int exp, int count, Vec2 pos) {
-    return WithSounds(Exp(exp, count, pos), Sound::eSe::EXP, Sound::eSe::EXP_ARRIVAL);
+Effect& Effect::PayExp(int exp, int count, Origin from) {
+    return WithSounds(Exp(exp, count, from), Sound::eSe::EXP, Sound::eSe::EXP_ARRIVAL);
 }
 
-Effect& Effect::Launch(std::string_view prefab, eType type, int value, int count, Vec2 pos, Object& target) {
-    Effect& effect = Run(prefab, pos, SceneRoot());
+Effect& Effect::Launch(std::string_view prefab, eType type, int value, int count, Origin from,
+                       Object& target) {
+    Effect& effect = Run(prefab, from.pos, SceneRoot());
     effect.type = type;
     effect.target = target;
     effect.system->max_particles = count;
     effect.object().Get<CustomText>("text").SetText(fmt::format("+{}", value));
     effect.credit = Debt(effect, [&effect, value] { effect.Credit(value); });
+    effect.screen = from.screen;
+    effect.own_order = effect.system->order;
+    effect.KeepUnderScreensInFront();
     return effect;
 }
 
@@ -110,6 +119,7 @@ void Effect::Awake() {
 
 void Effect::Update(float frame_time) {
     if (type == eType::COIN || type == eType::EXP) {
+        KeepUnderScreensInFront();
         Fly(frame_time);
         if (HasEnded()) credit.Settle();
     } else if (type == eType::NORMAL && auto_destroy && HasEnded()) {
@@ -134,6 +144,18 @@ void Effect::Fly(float frame_time) {
         particle.position = Lerp(goal, particle.position, still_to_go);
         particle.velocity = {0, 0};
     }
+}
+
+/// A screen may open while the tokens fly, or be closed.
+void Effect::KeepUnderScreensInFront() {
+    const int cover = Dimmer::LowestAbove(screen);
+    if (cover == covered_by) return;
+    covered_by = cover;
+    // The particles, then the amount.
+    constexpr int LAYERS = 2;
+    const int order = cover == Dimmer::NOTHING_OPEN ? own_order : std::min(own_order, cover - LAYERS);
+    system->order = order;
+    object().Get<Renderer>("text").order = order + 1;
 }
 
 void Effect::Credit(int value) {

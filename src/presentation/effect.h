@@ -8,6 +8,7 @@
 #include "engine/callback.h"
 #include "engine/math.h"
 #include "engine/scene/component.h"
+#include "presentation/dimmer.h"
 
 namespace bm {
 
@@ -18,17 +19,27 @@ class Effect final : public Component {
 public:
     enum class eType { NORMAL, COIN, EXP, FLOWER };
 
+    /// Where coins or experience come from. They are drawn over the screen that holds their source, and under
+    /// every screen that is open over that one, now or later. A bare point lies on the farm.
+    struct Origin {
+        Origin(Vec2 farm_point) : pos(farm_point) {}
+        Origin(const Object& source);
+
+        Vec2 pos;
+        int screen = Dimmer::FARM;
+    };
+
     // At most `count` particles fly to the counter. The amount is credited when the last has arrived, or
     // when debts are settled.
-    static Effect& Coin(int coin, int count, Vec2 pos);
-    static Effect& Exp(int exp, int count, Vec2 pos);
+    static Effect& Coin(int coin, int count, Origin from);
+    static Effect& Exp(int exp, int count, Origin from);
     /// Runs just before the credit. A second call replaces the first.
     void AddFinishCallback(Callback call) { finish_call = std::move(call); }
 
     /// `Coin` with the usual sounds: COIN now, COIN_ARRIVAL at the counter.
-    static Effect& PayCoins(int coin, int count, Vec2 pos);
+    static Effect& PayCoins(int coin, int count, Origin from);
     /// `Exp` with the usual sounds: EXP now, EXP_ARRIVAL at the counter.
-    static Effect& PayExp(int exp, int count, Vec2 pos);
+    static Effect& PayExp(int exp, int count, Origin from);
 
     /// Plays a template once. It removes itself, unless it says `<Effect auto_destroy="false"/>`.
     static Effect& Run(std::string_view prefab, Vec2 pos, Object& parent);
@@ -49,9 +60,10 @@ public:
     void Update(float frame_time) override;
 
 private:
-    static Effect& Launch(std::string_view prefab, eType type, int value, int count, Vec2 pos,
+    static Effect& Launch(std::string_view prefab, eType type, int value, int count, Origin from,
                           Object& target);
     void Fly(float frame_time);
+    void KeepUnderScreensInFront();
     void Credit(int value);
     bool HasEnded() const;
 
@@ -62,6 +74,9 @@ private:
     std::vector<Ref<ParticleSystem>> system_list;  ///< Its own and its descendants'.
     Callback finish_call;
     Debt credit;
+    int screen = Dimmer::FARM;
+    int own_order = 0;  ///< Of the particles; the amount is drawn just over them.
+    int covered_by = Dimmer::NOTHING_OPEN;
 };
 
 }  // namespace bm

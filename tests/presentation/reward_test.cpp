@@ -1,7 +1,9 @@
 #include "business/store_manager.h"
 #include "core/loading_manager.h"
 #include "core/price.h"
+#include "engine/anim/particles.h"
 #include "presentation/common/popups.h"
+#include "presentation/dimmer.h"
 #include "presentation/effect.h"
 #include "presentation/hud_test.h"
 #include "story/event.h"
@@ -16,7 +18,7 @@ TEST_F(RewardTest, CoinsAreCreditedOnArrivalAfterTheCallbackAndThenCountedUp) {
     Manager::instance->store->sale_play = true;
     data().reservation_sale_harvest = 3;
     int seen = 0;
-    Effect::Coin(1234, 3, {0, -2}).AddFinishCallback([&] { seen = data().coin; });
+    Effect::Coin(1234, 3, Vec2{0, -2}).AddFinishCallback([&] { seen = data().coin; });
     Play(R"(wait 0.5
             expect COIN == 180
             until 1 COIN == 1414
@@ -26,7 +28,7 @@ TEST_F(RewardTest, CoinsAreCreditedOnArrivalAfterTheCallbackAndThenCountedUp) {
     EXPECT_EQ(seen, 180);
     EXPECT_EQ(data().reservation_sale_harvest, 2);
 
-    Effect::Coin(Data::BALANCE_MAX, 1, {0, 0});
+    Effect::Coin(Data::BALANCE_MAX, 1, Vec2{0, 0});
     Play("wait 2\nexpect COIN == 99999999");
 }
 
@@ -48,8 +50,8 @@ TEST_F(RewardTest, WhatIsOwedIsPaidOnceWhenTheGameIsLeft) {
         const int coin = data().coin + 70 + Price::HarvestPrice(FarmAnimalType::HORSE_1) +
                          Price::HarvestPrice(FarmAnimalType::WALRUS_1);
         int callbacks = 0;
-        Effect::Coin(70, 3, {0, 0}).AddFinishCallback([&] { ++callbacks; });
-        Effect::Exp(5, 3, {0, 0});
+        Effect::Coin(70, 3, Vec2{0, 0}).AddFinishCallback([&] { ++callbacks; });
+        Effect::Exp(5, 3, Vec2{0, 0});
         Common::OccurGetHarvest(FarmAnimalType::HORSE_1, {0, 0}, {1, 1}, 1999);
         Wait(0.2f);
         Common::OccurGetHarvest(FarmAnimalType::WALRUS_1, {0, 0}, {1, 1}, 1999);
@@ -63,7 +65,7 @@ TEST_F(RewardTest, WhatIsOwedIsPaidOnceWhenTheGameIsLeft) {
 
 TEST_F(RewardTest, AFarmSwitchPaysTheFarmThatEarnedIt) {
     Start();
-    Effect::PayCoins(70, 3, {0, 0});
+    Effect::PayCoins(70, 3, Vec2{0, 0});
     Event::ChangeFarm(FarmType::RESORT);
     Play("wait 4\nexpect COIN == 250");
     EXPECT_EQ(Data::farm_type, FarmType::RESORT);
@@ -100,6 +102,60 @@ TEST_F(RewardTest, AHeartThatRaisesTheAlbumLevelPaysDoubleAtTheOldRate) {
         EXPECT_EQ(data().exp - before, rate * data().Character(WOLF).level);
     }
     EXPECT_EQ(data().Character(WOLF).level, 2);
+}
+
+// Tokens from the farm go under every screen that is open, also one that opens while they fly, and come back
+// over everything once it closes. Those that come out of a screen stay over it.
+TEST_F(RewardTest, TokensAreDrawnUnderTheScreensOpenInFrontOfWhereTheyComeFrom) {
+    const auto orders = [this] {
+        std::vector<int> drawn;
+        for (const Ref<Object>& effect : game.Find("effect_*")) {
+            drawn.push_back(effect->Get<ParticleSystem>().order);
+            drawn.push_back(effect->Get<Renderer>("text").order);
+        }
+        return drawn;
+    };
+    const auto order_of = [this](std::string_view path) {
+        return game.Find(path).front()->Get<Renderer>().order;
+    };
+    struct Screen {
+        const char* open;
+        const char* dimmer;
+    };
+    const Screen screens[] = {
+        {"tap **/home_*", "**/menu_cn*/pixcel_black"},
+        {"include workers/open.steps", "**/worker_cn*/pixel_black"},
+        {"include album/open.steps", "**/album*/Pixel_Black"},
+        {"tap **/HotelManager/hotel_*", "**/hotel_inner*/bg"},
+        {"tap **/StoreManager/store_*", "**/store_inner*/bg"},
+        {"tap UI/silo", "**/silo_open*/bg"},
+        {"include dice/open.steps", "**/sugoroku*/dimmer"},
+    };
+    Start("set LEVEL 30\ninclude hotel/two_bills.save");
+    const int counter = order_of("UI/CoinManager/bg");
+    for (const auto& [open, dimmer] : screens) {
+        SCOPED_TRACE(open);
+        Effect::Coin(5, 3, Vec2{0, -1});
+        Play(open);
+        Effect::Exp(5, 3, Vec2{0, 1});
+        EXPECT_FALSE(orders().empty());
+        for (const int order : orders()) EXPECT_LT(order, order_of(dimmer));
+
+        Play("back");
+        if (!game.Find("**/menu_cn*").empty()) Play("back");
+        ASSERT_TRUE(game.Until(2, [] { return Dimmer::LowestAbove(Dimmer::FARM) == Dimmer::NOTHING_OPEN; }));
+        game.Frame();
+        EXPECT_FALSE(orders().empty());
+        for (const int order : orders()) EXPECT_GT(order, counter);
+        Play("quit\nstart");
+    }
+
+    Play("tap **/home_*\nwait 1\ntap **/menu_cn*/granpa\nexpect heard COIN");
+    EXPECT_FALSE(orders().empty());
+    for (const int order : orders()) EXPECT_GT(order, counter);
+    Play("back\nwait 3\ntap **/HotelManager/hotel_*\ntap **/room_1/pay_bag*\nexpect heard COINS");
+    EXPECT_FALSE(orders().empty());
+    for (const int order : orders()) EXPECT_GT(order, counter);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void HotelRoom::CreateCoinBag() {
 void HotelRoom::GetCoinBag() {
     if (bag_) return Common::TouchBag(*bag_);
     // The game is being left before the bag has shown.
-    Common::PayOut(Common::Bag::eType::COIN, price_, object().WorldPosition());
+    Common::PayOut(Common::Bag::eType::COIN, price_, object());
 }
 
 void HotelRoom::FinishAnim() {

@@ -64,7 +64,7 @@ void StoreManager::AppearItem(const BuyItem& buy, Object& buyer, Vec2 pos, int o
     Utils::SetOrderInLayer(picture, buy.item ? buy.item->order : order_in_layer);
     After(picture, BUY_ITEM_TIME, [shown = Ref(picture)] { Destroy(shown); });
 
-    Effect::PayCoins(buy.coin, COINS_PER_ITEM, source.WorldPosition());
+    Effect::PayCoins(buy.coin, COINS_PER_ITEM, source);
 }
 
 void StoreManager::Stock(int coin) {
@@ -100,7 +100,7 @@ void StoreManager::DoSpotSale() {
     RemoveSaleBoxes();
     sale_play = false;
     for (bool first = true; const auto buy = BuyHarvest(); first = false) {
-        const Vec2 from = buy->item ? buy->item->object().WorldPosition() : GetStorePos();
+        const Effect::Origin from = buy->item ? Effect::Origin(buy->item->object()) : GetStorePos();
         Effect& coins = Effect::Coin(buy->coin, COINS_PER_ITEM, from);
         if (!first) continue;
         Manager::sound->PlaySe(Sound::eSe::COINS);

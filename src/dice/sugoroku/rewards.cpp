@@ -26,8 +26,7 @@ void SugorokuManager::CheckNextMass() {
 
 void SugorokuManager::PayReward() {
     const Mass& mass = CurrentMass();
-    if (mass.type == SquareType::NORMAL)
-        Effect::PayExp(Data::Current().level, 1, mass.object().WorldPosition());
+    if (mass.type == SquareType::NORMAL) Effect::PayExp(Data::Current().level, 1, mass.object());
     if (!IsSpecial(mass.type)) return;
 
     reward_in_flight = true;
@@ -44,9 +43,7 @@ void SugorokuManager::PayReward() {
 void SugorokuManager::PayFarm(Callback arrived) {
     constexpr int PARTICLES = 6;
     // There is no card yet if the reward is settled while the car is on its way.
-    const auto from = [this](Ref<Object> mark) {
-        return (mark ? *mark : CurrentMass().object()).WorldPosition();
-    };
+    const auto from = [this](Ref<Object> mark) -> Object& { return mark ? *mark : CurrentMass().object(); };
     Effect::Coin(Price::CoinSugorokuFarm(), PARTICLES, from(farm_prompt.coin));
     Manager::sound->PlaySe(Sound::eSe::COINS_ARRIVAL);
     Effect::Exp(Price::ExpSugorokuFarm(), PARTICLES, from(farm_prompt.exp)).AddFinishCallback(arrived);

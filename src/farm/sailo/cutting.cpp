@@ -63,7 +63,7 @@ int Sailo::Reap(const Grass& grass) {
 void Sailo::OccurExp(const Grass& grass) {
     if (!Random::OneIn(EXP_CHANCES)) return;
     const int exp = Price::ExpSiloGrass();
-    Effect::PayExp(exp, exp, open->Tuft(grass).WorldPosition());
+    Effect::PayExp(exp, exp, open->Tuft(grass));
 }
 
 void Sailo::Growing() {

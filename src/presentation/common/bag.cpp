@@ -53,12 +53,12 @@ Bag& OccurExpBagMini(int exp, Vec3 pos, Callback after_event, Object& parent) {
 void TouchBag(Bag& bag, Callback call) {
     if (std::exchange(bag.collected, true)) return;
     bag.object().Get<Animation>().Play("pay_bag_get");
-    PayOut(bag.type, bag.value, bag.object().WorldPosition(), std::move(call));
+    PayOut(bag.type, bag.value, bag.object(), std::move(call));
     bag.touch->SetEnabled(false);
     bag.call();
 }
 
-void PayOut(Bag::eType type, int value, Vec2 from, Callback arrived) {
+void PayOut(Bag::eType type, int value, Effect::Origin from, Callback arrived) {
     constexpr int PARTICLES = 10;
     const bool coins = type == Bag::eType::COIN;
     Manager::sound->PlaySe(coins ? Sound::eSe::COINS : Sound::eSe::EXP);

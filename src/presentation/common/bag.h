@@ -3,6 +3,7 @@
 #include "engine/callback.h"
 #include "engine/math.h"
 #include "engine/scene/component.h"
+#include "presentation/effect.h"
 
 namespace bm {
 
@@ -36,8 +37,8 @@ Bag& OccurExpBagMini(int exp, Vec3 pos, Callback after_event, Object& parent);
 /// Collects the bag, as a tap does. `call` runs when its contents have reached the counter.
 void TouchBag(Bag& bag, Callback call = {});
 
-/// Sends coins or experience from a world point to their counter, with the sounds of leaving and arriving.
-void PayOut(Bag::eType type, int value, Vec2 from, Callback arrived = {});
+/// Sends coins or experience to their counter, with the sounds of leaving and arriving.
+void PayOut(Bag::eType type, int value, Effect::Origin from, Callback arrived = {});
 
 }  // namespace Common
 }  // namespace bm

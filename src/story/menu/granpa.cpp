@@ -74,7 +74,7 @@ void Granpa::Disturb() {
 void Granpa::GiveCoins() {
     Data& data = Manager::instance->data;
     Manager::sound->PlaySe(SoundEffect::LAUGH);
-    Effect::PayCoins(1 + Random::Range(0, data.level / 10 + 1), 3, object().WorldPosition());
+    Effect::PayCoins(1 + Random::Range(0, data.level / 10 + 1), 3, object());
     data.get_granpa_coin = true;
 }
 
