@@ -2,6 +2,7 @@
 
 #include "core/manager.h"
 #include "engine/draw/renderer.h"
+#include "engine/scene/area.h"
 #include "engine/scene/camera.h"
 #include "presentation/touch/contents_scroller.h"
 #include "presentation/touch/touch_event.h"
@@ -137,6 +138,27 @@ TEST_F(MenuTest, ANappingGranpaHasOneBubbleHoweverOftenTheMenuComesBack) {
             back
             wait 4)");
     EXPECT_EQ(game.Find("**/feel_zzz*").size(), 1U);
+}
+
+/// Where the consent button shows, so that it too has to be kept clear.
+class ConsentMenuTest : public GameTest {
+protected:
+    ConsentMenuTest() : GameTest({.native = true}) {
+        Play("include saves/after_tutorial.save\nnative eea\nstart");
+    }
+};
+
+TEST_F(ConsentMenuTest, ANappingGranpasBubbleCoversNoButton) {
+    Play("clock 600\ntap **/home_*\nwait 3.6\nexpect tappable **/b_consent");
+    const Object& bubble = *game.Find("**/feel_zzz*/bg").at(0);
+    ASSERT_EQ(bubble.scale, Vec2(1, 1));
+    const Rect cloud = bubble.WorldTransform().Apply(bubble.Get<SpriteRenderer>().LocalBounds());
+    for (const Ref<Object>& button : game.Find("**/menu_cn*/b_*")) {
+        const Rect area = button->Get<Collider>().WorldRect();
+        const bool apart = cloud.max.x <= area.min.x || area.max.x <= cloud.min.x ||
+                           cloud.max.y <= area.min.y || area.max.y <= cloud.min.y;
+        EXPECT_TRUE(apart) << button->Path();
+    }
 }
 
 }  // namespace
