@@ -4,10 +4,13 @@
 #include <map>
 #include <ranges>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/assets/files.h"
+#include "engine/draw/canvas.h"
+#include "engine/scene/camera.h"
 #include "playtest/condition.h"
+#include "playtest/legibility.h"
 #include "playtest/reports.h"
 #include "playtest/session.h"
 #include "playtest/words.h"
@@ -79,6 +82,22 @@ void Native(Session& session, Words& words) {
     session.host().scripted_native().behaviour = named->second;
 }
 
+/// Waits as `wait` does, looking at the screen every tenth of a second.
+void CheckLegible(Session& session, Words& words) {
+    constexpr double LOOK_EVERY = 0.1;
+    const double seconds = Last(words.Seconds(), words);
+    session.engine();
+    Legibility legibility;
+    for (double waited = 0; waited < seconds - LOOK_EVERY / 2; waited += LOOK_EVERY) {
+        session.Wait(LOOK_EVERY);
+        Proof proof;
+        session.host().Draw(&proof);
+        legibility.Look(proof, MainCamera().View());
+    }
+    const auto faults = legibility.Faults();
+    if (!faults.empty()) Fail(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 void Shot(Session& session, Words& words) {
     const fs::path file = words.Rest();
     session.engine();
@@ -108,6 +127,7 @@ void Interpreter::Act(std::string_view command, Words& words) {
         {"until", Until},
         {"native", Native},
         {"shot", Shot},
+        {"legible", CheckLegible},
     };
     if (command == "include") return Include(words.Rest());
     const auto action = ACTIONS.find(command);

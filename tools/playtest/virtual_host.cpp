@@ -67,8 +67,8 @@ Painter& VirtualHost::painter() {
     return *painter_;
 }
 
-Image VirtualHost::Draw() {
-    painter().Paint(SceneRoot(), MainCamera());
+Image VirtualHost::Draw(Proof* proof) {
+    painter().Paint(SceneRoot(), MainCamera(), proof);
     return gpu().ReadPixels();
 }
 

@@ -16,6 +16,7 @@ namespace bm {
 
 class Assets;
 class Painter;
+struct Proof;
 namespace platform {
 class Gpu;
 }
@@ -64,8 +65,8 @@ public:
     // Starting the GPU is slow, so it waits until one of these is called.
     platform::Gpu& gpu();
     Painter& painter();
-    /// The running engine's scene.
-    Image Draw();
+    /// The running engine's scene, with a record of what was drawn if a proof is given.
+    Image Draw(Proof* proof = nullptr);
 
     Ticks Now() const override;
     std::uint32_t Seed() const override { return options_.seed; }

@@ -64,12 +64,14 @@ void Canvas::Begin(Vec2 window_size, const Rect& view, float pixels_per_unit, Co
 
 void Canvas::DrawSprite(const Sprite& sprite, const Transform& placement, Color tint) {
     if (sprite.IsEmpty() || !Shows(sprite.bounds, placement, tint)) return;
+    Record(sprite, sprite.bounds, placement);
     DrawRegion(SpriteRegion(sprite, WantedDensity(placement)), sprite.bounds, placement, tint);
 }
 
 void Canvas::DrawSprite(const Sprite& sprite, Vec2 size, const Transform& placement, Color tint) {
     if (sprite.IsEmpty() || size.x <= 0 || size.y <= 0 || !Shows(Rect::Around({0, 0}, size), placement, tint))
         return;
+    Record(sprite, Rect::Around({0, 0}, size), placement);
     const Vec2 natural = sprite.bounds.Size();
     const bool has_border = Larger(sprite.border_min + sprite.border_max) > 0;
     const Atlas::Region& region =
@@ -89,16 +91,23 @@ void Canvas::DrawText(std::string_view line, const Transform& placement, const L
     constexpr Rect LARGEST_LETTER{{-0.5f, -0.5f}, {1.5f, 1.5f}};
     const float wanted = std::clamp(Larger(WantedDensity(placement)), SMALLEST_EM, LARGEST_EM);
     const float em = std::round(DensityOf(StepFor(wanted)));
-    for (Transform pen = placement; !line.empty();) {
-        const char32_t character = TakeCodePoint(line);
+    bool shown = false;
+    Transform pen = placement;
+    for (std::string_view rest = line; !rest.empty();) {
+        const char32_t character = TakeCodePoint(rest);
         const int font = typefaces_.Choose(character, lettering.cjk_font);
         if (character != ' ' && Shows(LARGEST_LETTER, pen, lettering.color)) {
+            shown = true;
             const Atlas::Region& region = GlyphRegion(font, character, int(em), lettering.outline);
             const Vec2 texels = region.uv.Size() / region.texel;
             const Vec2 bottom_left = region.pen - Vec2(0, texels.y);
             DrawRegion(region, {bottom_left / em, (bottom_left + texels) / em}, pen, lettering.color);
         }
         pen.origin += pen.x_axis * typefaces_[font].Advance(character);
+    }
+    if (proof_ && shown && !lettering.outline) {
+        proof_->lines.push_back(
+            {proof_->drawing, std::string(line), glm::length(placement.y_axis) * pixels_per_unit()});
     }
 }
 
@@ -110,6 +119,10 @@ void Canvas::DrawTriangles(std::span<const Vertex> vertices) {
     for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
         batch_.Add(*white.texture, std::array{corner(i), corner(i + 1), corner(i + 2)});
     }
+}
+
+void Canvas::Record(const Sprite& sprite, const Rect& local, const Transform& placement) {
+    if (proof_) proof_->pictures.push_back({proof_->drawing, &sprite, placement.Apply(local)});
 }
 
 bool Canvas::Shows(const Rect& local, const Transform& placement, Color tint) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/draw/atlas.h"
 #include "engine/draw/batch.h"
@@ -11,8 +13,27 @@
 namespace bm {
 
 class Assets;
+class Renderer;
 class SpriteIndex;
 struct Sprite;
+
+/// What a frame put on the screen, for a reader who checks that it can be seen and read.
+struct Proof {
+    struct Line {
+        const Renderer* by;
+        std::string text;
+        float em_pixels;
+    };
+    struct Picture {
+        const Renderer* by;
+        const Sprite* sprite;
+        Rect area;  ///< In world units, all of it, even where the clip cuts it.
+    };
+
+    const Renderer* drawing = nullptr;  ///< Whose shapes come now; set by the painter.
+    std::vector<Line> lines;            ///< Those of which something shows.
+    std::vector<Picture> pictures;      ///< Those of which something shows.
+};
 
 /// What renderers draw on, in world units.
 class Canvas {
@@ -49,6 +70,8 @@ public:
     void Begin(Vec2 window_size, const Rect& view, float pixels_per_unit, Color background);
     void SetClip(const Rect& clip) { batch_.clip = clip; }
     void End() { batch_.Flush(); }
+    /// Keeps a record of what is drawn until it is given null.
+    void SetProof(Proof* proof) { proof_ = proof; }
 
 private:
     bool Shows(const Rect& local, const Transform& placement, Color tint) const;
@@ -56,6 +79,7 @@ private:
     Vec2 WantedDensity(const Transform& placement) const;
     const Atlas::Region& SpriteRegion(const Sprite& sprite, Vec2 density);
     const Atlas::Region& GlyphRegion(int font, char32_t character, int pixels_per_em, bool outline);
+    void Record(const Sprite& sprite, const Rect& local, const Transform& placement);
     void DrawQuad(const platform::Texture& texture, const Rect& uv, const Rect& local,
                   const Transform& placement, Color tint);
     void DrawRegion(const Atlas::Region& region, const Rect& local, const Transform& placement, Color tint);
@@ -65,6 +89,7 @@ private:
     Typefaces typefaces_;
     Batch batch_;
     Atlas atlas_;
+    Proof* proof_ = nullptr;
 };
 
 }  // namespace bm

@@ -24,7 +24,8 @@ Painter::Painter(platform::Gpu& gpu, const Assets& assets) : canvas_(std::make_u
 
 Painter::~Painter() = default;
 
-void Painter::Paint(const Object& root, const Camera& camera, const Rect& view, float pixels_per_unit) {
+void Painter::Paint(const Object& root, const Camera& camera, const Rect& view, float pixels_per_unit,
+                    Proof* proof) {
     items_.clear();
     view_ = view;
     Collect(root, {}, view, camera.culling_mask);
@@ -33,14 +34,17 @@ void Painter::Paint(const Object& root, const Camera& camera, const Rect& view, 
     });
 
     canvas_->Begin(camera.window_size, view, pixels_per_unit, camera.background);
+    canvas_->SetProof(proof);
     for (const Item& item : items_) {
         canvas_->SetClip(item.clip);
+        if (proof) proof->drawing = item.renderer;
         try {
             item.renderer->Draw(*canvas_, item.placement);
         } catch (const Fault&) {
             // It has been logged and counted; the rest of the frame is still worth showing.
         }
     }
+    canvas_->SetProof(nullptr);
     canvas_->End();
 }
 

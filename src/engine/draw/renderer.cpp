@@ -16,7 +16,7 @@ namespace {
 
 // In ems.
 constexpr float LINE_HEIGHT = 1.25f;
-constexpr float CAPITAL_HEIGHT = 0.7f;
+constexpr float CAPITAL_HEIGHT = CustomText::CAPITAL_HEIGHT;
 
 /// A space beside a line break is where the writer wrapped the text, not part of a line: left in, it would
 /// push a centred or right-aligned line off the middle.

@@ -43,6 +43,8 @@ public:
 class CustomText final : public Renderer {
 public:
     enum class Align { LEFT, CENTER, RIGHT };
+    /// The height of a capital letter, in ems.
+    static constexpr float CAPITAL_HEIGHT = 0.7f;
 
     float size = 0.1f;
     float max_width = 0;  ///< Wider text shrinks to fit; 0 for no limit.
