@@ -45,6 +45,7 @@ private:
     void OfferHire(int slot);
     void OfferForCoins(int slot);
     void OfferForVideos(int slot);
+    void PlaceVideoWindow(Object& prompt);
     void RemoveWorkerPrompt();
     void AddWorkerOK(int slot, int price);
     void PlayAd(int slot);

@@ -2,6 +2,7 @@
 
 #include "core/data/data.h"
 #include "engine/draw/renderer.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "presentation/touch/touch_event.h"
 #include "support/game_test.h"
@@ -76,6 +77,41 @@ TEST_F(WorkerTest, TheLevelUpButtonOpensOnePromptAndNoneAtFourStars) {
     Play("expect heard BEEP\nexpect gone **/worker_lv_prompt*");
     EXPECT_EQ(Data::Current().worker_data.worker_level[0], 4);
     EXPECT_EQ(Data::Current().coin, 10000 - 3 * 40);  // Charged once, by the three stars in all.
+}
+
+/// On a phone's small screen the video window of every special worker stands wholly on the screen and clear
+/// of the special rows, so that the worker it is about stays in sight.
+class VideoWindowTest : public GameTest {
+protected:
+    VideoWindowTest() : GameTest({.size = {360, 640}}) {}
+};
+
+TEST_F(VideoWindowTest, StandsOnTheScreenAboveTheSpecialRows) {
+    const auto area = [](const std::string& path) {
+        const Object& object = *SceneRoot().Find(path);
+        return object.WorldTransform().Apply(Rect::Around({0, 0}, *object.Get<SpriteRenderer>().size));
+    };
+    Play(R"(include workers/staff.save
+            set RESORT_EVENT 1
+            set LEVEL 20
+            start
+            tap **/home_*
+            wait 0.3
+            tap **/b_worker
+            wait 0.5)");
+    const std::string menu = "Manager/OfficeManager/worker_cn(Clone)/";
+    const Rect specials = area(menu + "special_bg");
+    const Rect view = MainCamera().View();
+    for (int row = 9; row <= 13; ++row) {
+        const std::string name = "worker" + std::to_string(row);
+        Play("tap **/" + name + "\nwait 0.5");
+        const Rect window = area(menu + name + "/worker_ad_prompt(Clone)/bg");
+        EXPECT_GT(window.min.y, specials.max.y) << name;
+        EXPECT_GT(window.min.x, view.min.x) << name;
+        EXPECT_LT(window.max.x, view.max.x) << name;
+        EXPECT_LT(window.max.y, view.max.y) << name;
+        Play("back");
+    }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ constexpr Vec2 HIRE_PROMPT_POS{-0.45f, 0.42f};
 constexpr std::array<Vec2, WorkerData::SPECIAL_MAX> VIDEO_PROMPT_POS{
     {{-0.45f, 0.03f}, {-0.45f, 0.03f}, {0.2f, 0.89f}, {-1.1f, 0.89f}, {0.17f, 0.89f}}};
 constexpr Vec2 BALLOON_POS{-0.43f, 0.974f};
+/// In the menu's space: the video window stands over the ordinary rows, so that the special ones it is about
+/// stay in sight below it.
+constexpr Vec2 VIDEO_WINDOW_POS{0, -0.63f};
 
 constexpr int DIMMER_ORDER = 15000;  ///< Over the menu, but under the lifted row.
 constexpr float SELECT_DELAY = 0.5f;
@@ -56,12 +59,22 @@ void WorkerManager::OfferForVideos(int slot) {
     worker_prompt = Prompt::CreateVideoWorkerPrompt(
         Saved().cn_worker_ad[slot], rows[slot].object(), pos, [this, slot] { PlayAd(slot); },
         [this] { RemoveWorkerPrompt(); });
+    PlaceVideoWindow(worker_prompt->object());
     worker_prompt->object().Get<SpriteRenderer>("bg/portrait").sprite =
         SpriteManager::GetWorkingIcon(Convert::ToWorkerType(slot));
     cn_ad_title = Common::ShowFontVariant(worker_prompt->object(), "title/text/text");
     cn_ad_remaind_time = worker_prompt->object().Get<CustomText>("title/text_remaind");
     SetAdNormalText();
     CheckAdTimer();
+}
+
+/// The prompt stays where its row puts it; its panel and title move together to their place in the menu.
+void WorkerManager::PlaceVideoWindow(Object& prompt) {
+    const Vec2 shift = worker_menu->WorldTransform().Apply(VIDEO_WINDOW_POS) - prompt.WorldPosition();
+    for (const char* part : {"bg", "title"}) {
+        const Ref<Object> window_part = prompt.Find(part);
+        window_part->SetWorldPosition(window_part->WorldPosition() + shift);
+    }
 }
 
 void WorkerManager::RemoveWorkerPrompt() {
