@@ -68,6 +68,9 @@ private:
     Vec2 Inward(Place place) const;
     /// A tap on it does what the back key does.
     void BindStepBack(Object& outside);
+    /// A tap beside an open menu steps back from it. With only the plots' icons shown it is a finger that
+    /// missed one, and changes nothing: the close button and the back key leave the mode.
+    void BindMissedTap(Object& dimmer);
     void Show(Prompt& question);
     /// Asks for `price`, about an entry of the open list.
     void Offer(Object& entry, Vec2 offset, int price, Callback ok, Callback cancel);

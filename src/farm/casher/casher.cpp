@@ -7,6 +7,7 @@
 #include "farm/facility.h"
 #include "presentation/common/button.h"
 #include "presentation/prompt.h"
+#include "presentation/sound.h"
 #include "presentation/sprite_manager.h"
 #include "presentation/touch/contents_scroller.h"
 #include "story/menu.h"
@@ -46,7 +47,7 @@ bool IsMenu(CasherType flag) {
 }  // namespace
 
 void Casher::Init() {
-    BindStepBack(object().Child("Pixcel_Black"));
+    BindMissedTap(object().Child("Pixcel_Black"));
     BindStepBack(object().Child("b_close"));
     OfficeMenu().object().SetActive(false);
     casher_flag = eType::NONE;
@@ -128,6 +129,14 @@ Vec2 Casher::Inward(Place place) const {
 
 void Casher::BindStepBack(Object& outside) {
     Common::BindButton(outside, this, SoundEffect::CANCEL, [this] { BackKey(); });
+}
+
+void Casher::BindMissedTap(Object& dimmer) {
+    Common::BindButton(dimmer, this, SoundEffect::NONE, [this] {
+        if (!casher_bg && !animal_sub_list && !facility_bg && !prompt) return;
+        Manager::sound->PlaySe(SoundEffect::CANCEL);
+        BackKey();
+    });
 }
 
 void Casher::Show(Prompt& question) {
