@@ -1,24 +1,55 @@
 #include "platform/preferences.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "platform/folder_lock.h"
 #include "platform/save_file.h"
 
 namespace bm::platform {
+namespace {
 
-Preferences::Preferences(std::filesystem::path folder)
+namespace fs = std::filesystem;
+
+/// A disk that is full or read-only may take the save later in the session.
+bool MayPassOff(int error) { return error == EROFS || error == ENOSPC || error == EDQUOT; }
+
+/// A folder may be opened and locked and still take no file, as those of /proc do. The lock keeps other
+/// games away from the probe.
+void CheckCanHoldFiles(const fs::path& folder) {
+    const std::string probe = folder / "save.probe";
+    unlink(probe.c_str());
+    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor >= 0) {
+        close(descriptor);
+        unlink(probe.c_str());
+        return;
+    }
+    if (const int error = errno; !MayPassOff(error))
+        throw SaveError(fmt::format("Cannot save in {}: {}", folder.string(), std::strerror(error)));
+}
+
+}  // namespace
+
+Preferences::Preferences(fs::path folder)
     : folder_(std::move(folder)),
       file_(std::make_unique<SaveFile>(folder_ / FILE_NAME, SaveFile::Durability::SURVIVES_POWER_CUT)),
       copy_(std::make_unique<SaveFile>(folder_ / COPY_NAME, SaveFile::Durability::SURVIVES_CRASH)) {
-    // A folder that cannot be made holds no save to lose; the first commit says what is wrong.
+    // A folder that cannot be made for now holds no save to lose; the first commit says what is wrong. Any
+    // other reason lasts the whole session, which would be played for nothing.
     std::error_code cannot_be_made;
-    std::filesystem::create_directories(folder_, cannot_be_made);
-    if (cannot_be_made && !std::filesystem::exists(folder_)) return;
+    fs::create_directories(folder_, cannot_be_made);
+    if (cannot_be_made && MayPassOff(cannot_be_made.value())) return;
+    if (std::error_code unknown; cannot_be_made && !fs::exists(fs::symlink_status(folder_, unknown)))
+        throw SaveError(fmt::format("Cannot make {}: {}", folder_.string(), cannot_be_made.message()));
 
     lock_ = std::make_unique<FolderLock>(folder_);
+    CheckCanHoldFiles(folder_);
     Load();
 }
 
@@ -119,7 +150,7 @@ bool Preferences::Commit(SaveFile& file) {
     if (file.Holds(generation_)) return true;
     try {
         if (!lock_) {
-            std::filesystem::create_directories(folder_);
+            fs::create_directories(folder_);
             lock_ = std::make_unique<FolderLock>(folder_);
         }
         file.Write(values_, changed_, generation_);

@@ -36,8 +36,9 @@ public:
     /// A second short of the five that a crash may cost, which leaves room for a long frame.
     static constexpr double COMMIT_SECONDS = 4;
 
-    /// Makes the folder if need be. Throws `SaveError` if another game is using it, or if it holds a save of
-    /// which neither file can be read.
+    /// Makes the folder if need be. Throws `SaveError` if another game is using it, if it holds a save of
+    /// which neither file can be read, or if it can hold no save for a reason other than a full or read-only
+    /// disk.
     explicit Preferences(std::filesystem::path folder);
     /// Flushes, unless abandoned.
     ~Preferences();

@@ -206,6 +206,10 @@ case_bad_start() {
     expect_refusal --size "$game" --size 540
     expect_refusal "no display" "$game"
     DISPLAY=:9999 expect_refusal "no display" "$game"
+    # A folder that can never hold a save is refused before the window is looked for.
+    touch plain
+    ln -s nowhere dangling
+    for folder in plain/save dangling /proc/self; do expect_refusal "$folder" "$game" --data-dir "$folder"; done
 }
 
 case_installed() {

@@ -262,8 +262,17 @@ TEST_F(PreferencesTest, PlaysOnThroughAReadOnlyDiskAndCatchesUp) {
         store->Set("COIN", 1);
         const bool refused =
             !store->Flush() && Number("COIN") == 1 && store->values().size() == farm.size() + 1;
+        // Nor is a folder that the disk cannot make for now a reason to refuse the game.
+        const bool waits_for_folder = [&] {
+            try {
+                Preferences(fs::path(at) / "unmade");
+                return true;
+            } catch (const SaveError&) {
+                return false;
+            }
+        }();
         if (!mount_folder(MS_REMOUNT | MS_BIND)) _exit(2);
-        _exit(refused && store->Flush() ? 0 : 1);
+        _exit(refused && waits_for_folder && store->Flush() ? 0 : 1);
     }
     close(said[1]);
     std::string told;
@@ -277,6 +286,19 @@ TEST_F(PreferencesTest, PlaysOnThroughAReadOnlyDiskAndCatchesUp) {
     Open();
     farm.insert({"COIN", 1});
     EXPECT_EQ(store->values(), farm);
+}
+
+TEST(PreferencesFolder, RefusesAFolderThatCanNeverHoldASave) {
+    const TempFolder folder;
+    folder.Write("plain", "");
+    fs::create_symlink(folder.path() / "nowhere/save", folder.path() / "dangling");
+    for (const fs::path& place :
+         {folder.path() / "plain", folder.path() / "plain/save", folder.path() / "dangling",
+          fs::path("/proc/brindlemoor"), fs::path("/proc/self")}) {
+        EXPECT_THAT([&] { Preferences store(place); },
+                    testing::ThrowsMessage<SaveError>(HasSubstr(place.string())))
+            << place;
+    }
 }
 
 TEST_F(PreferencesTest, RefusesASecondGame) {
