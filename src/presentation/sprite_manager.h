@@ -34,7 +34,7 @@ inline const Sprite* GetHarvest(FishType type) { return At("harvest_fish_sprite"
 inline const Sprite* GetAnimalIcon(FarmAnimalType type) { return At("animal_icon_farm_sprite", type); }
 inline const Sprite* GetFacilityIcon(FacilityType type) { return At("facility_icon_sprite", type); }
 inline const Sprite* GetItemIcon(FacilityItem tree) { return At("item_icon_sprite", tree); }
-/// 0 releases an animal, 1 removes a facility or a tree.
+/// 0 releases an animal, 1 removes a facility or a tree; 2 and 3 do the same on the resort.
 inline const Sprite* GetSaleIcon(int position) { return At("sale_icon_sprite", position); }
 inline const Sprite* GetGrazeAnimal(int position) { return At("graze_animal_list", position); }
 inline const Sprite* GetCasherFishing(MainType farmer) { return At("casher_fishing_icon", farmer); }

@@ -4,6 +4,7 @@
 
 #include "core/manager.h"
 #include "core/price.h"
+#include "engine/assets/assets.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/camera.h"
 #include "farm/facility.h"
@@ -21,7 +22,8 @@ constexpr int PLOTS = 11;
 class CasherTest : public GameTest {
 protected:
     /// Every plot of a farm open and in the same state, and the edit mode shown.
-    void Farm(FacilityState state, FacilityType type, FarmType farm = FarmType::NORMAL) {
+    void Farm(FacilityState state, FacilityType type, FarmType farm = FarmType::NORMAL,
+              const std::string& more = "") {
         const char* of = farm == FarmType::RESORT ? "_1" : "";
         std::string save = fmt::format(
             "include saves/after_tutorial.save\nset FARM_TYPE {1}\nset RESORT_EVENT 1\nset LEVEL{0} 99\n"
@@ -32,7 +34,7 @@ protected:
                 "set FACILITY_ENABLE{0}{1} 1\nset FACILITY_STATE{0}{1} {2}\nset FACILITY_TYPE{0}{1} {3}\n",
                 id, of, Index(state), Index(type));
         }
-        Play(save + "start\ntap **/home_*\ntap **/b_casher\nwait 0.3");
+        Play(save + more + "start\ntap **/home_*\ntap **/b_casher\nwait 0.3");
     }
 
     /// The resort has no eleventh plot.
@@ -78,6 +80,33 @@ TEST_P(CasherFarmTest, EveryPlotsFacilityMenusAndTreeListsStayOnTheScreen) {
         ExpectOnScreen(fmt::format("plot {}, trees", id));
         Play("back\nback\nexpect gone **/cash_*");
     }
+}
+
+/// How much of a picture is painted in the flat colour of a coin's face.
+int CountOf(const Image& image, Pixel colour) {
+    return int(std::ranges::count_if(image.pixels, [&](const Pixel& p) {
+        return p.a == 255 &&
+               std::abs(p.r - colour.r) + std::abs(p.g - colour.g) + std::abs(p.b - colour.b) < 12;
+    }));
+}
+
+TEST_P(CasherFarmTest, TheIconThatSendsAnAnimalAwayShowsTheCoinOfItsFarm) {
+    const bool resort = GetParam() == FarmType::RESORT;
+    const FarmAnimalType animal = resort ? FarmAnimalType::WATER_BUFFALO_1 : FarmAnimalType::SHEEP_1;
+    Farm(FacilityState::ACTIVE, resort ? FacilityType::NET_1 : FacilityType::GRAZE_1, GetParam(),
+         fmt::format("set FACILITY_FARM_ANIMAL00{} {}\n", resort ? "_1" : "", Index(animal)));
+    const Facility::IconIfo* release =
+        Manager::instance->map->facility_list.at(0)->GetIconInfo(ConditionCategory::CASHER);
+    ASSERT_NE(release, nullptr);
+    const Sprite* picture = release->icon->object().Child("contents/icon").Get<SpriteRenderer>().sprite;
+    ASSERT_NE(picture, nullptr);
+    const Image shown = CurrentAssets().sprites().Decode(*picture, 1);
+
+    // The faces of the farm's gold coin and of the resort's shell.
+    constexpr Pixel GOLD{.b = 0x4a, .g = 0xcf, .r = 0xff, .a = 255};
+    constexpr Pixel SHELL{.b = 0xe0, .g = 0xe3, .r = 0x8f, .a = 255};
+    EXPECT_GT(CountOf(shown, resort ? SHELL : GOLD), 0);
+    EXPECT_EQ(CountOf(shown, resort ? GOLD : SHELL), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFarms, CasherFarmTest, testing::Values(FarmType::NORMAL, FarmType::RESORT));

@@ -42,8 +42,8 @@ TEST_F(SpriteManagerTest, EveryKindHasItsPicture) {
     AskForEach(GetWorkingIcon);
     for (int stars = 1; stars <= HotelData::LEVEL_MAX; ++stars) EXPECT_TRUE(GetCondHotelStar(stars));
     for (int style = 0; style < 2 * COUNT<MainType>; ++style) EXPECT_TRUE(GetCasherNG(style));
+    for (int position = 0; position < 4; ++position) EXPECT_TRUE(GetSaleIcon(position));
     for (const bool on : {false, true}) {
-        EXPECT_TRUE(GetSaleIcon(on));
         EXPECT_TRUE(GetAlbumTabBg(on) && GetAlbumBottomTabBg(on) && GetMenuVolume(on));
     }
     EXPECT_TRUE(GetGreenIcon() && GetHat() && GetLevelMark());

@@ -35,7 +35,10 @@ constexpr int TREE_PLOTS = 8;
 
 enum Sale { RELEASE, REMOVAL };
 
-Pictures GetSaleIconList(Sale sale) { return {SpriteManager::GetSaleIcon(sale)}; }
+/// Each farm's pictures name its own coin.
+Pictures GetSaleIconList(Sale sale) {
+    return {SpriteManager::GetSaleIcon(sale + 2 * Index(Data::farm_type))};
+}
 
 Pictures GetItemIconList() { return {SpriteManager::GetItemIcon(FacilityItem::TREE_1)}; }
 
