@@ -79,6 +79,17 @@ constexpr std::array<KindArray<Language, std::string_view>, ROW_MAX> tTEXT = [] 
         "Waiting time\n",
         "距下次广告观看\n",
         "距下次廣告觀看\n"}};
+    // Where there is no share chooser, the camera says what became of its picture.
+    text[PHOTO_SAVED] = {{
+        "写真を保存しました",
+        "Picture saved",
+        "已保存截图",
+        "已儲存截圖"}};
+    text[PHOTO_NOT_SAVED] = {{
+        "写真を保存できませんでした",
+        "The picture could not be saved",
+        "无法保存截图",
+        "無法儲存截圖"}};
     // clang-format on
     return text;
 }();

@@ -4,7 +4,7 @@
 
 namespace bm {
 
-/// The prompts' texts in the game's four languages.
+/// The texts of the prompts and notices that are not drawn into the assets, in the game's four languages.
 namespace TextData {
 
 enum Row {
@@ -24,6 +24,8 @@ enum Row {
     WORKER_VIDEO = 22,
     VIEW_COUNT = 23,
     WAITING_TIME = 24,
+    PHOTO_SAVED = 25,
+    PHOTO_NOT_SAVED = 26,
     ROW_MAX
 };
 

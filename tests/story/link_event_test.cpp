@@ -1,7 +1,9 @@
 #include "story/link_event.h"
 
+#include <cstdlib>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/data/data.h"
@@ -63,6 +65,34 @@ TEST_F(DesktopShareTest, WritesThePictureThoughThereIsNoChooser) {
     TakePicture();
     EXPECT_TRUE(fs::exists(screenshot));
     EXPECT_TRUE(shares.empty());
+}
+
+// With no chooser to show, a flash and a note tell that the picture was taken and where it went, and go by
+// themselves. A second picture replaces the note.
+TEST_F(DesktopShareTest, SaysWhereThePictureWentAndThenGoes) {
+    const char* home = std::getenv("HOME");
+    const std::string kept = home ? home : "";
+    setenv("HOME", screenshot.parent_path().parent_path().c_str(), 1);
+    TakePicture();
+    home ? setenv("HOME", kept.c_str(), 1) : unsetenv("HOME");
+    const std::string shown = "~" / screenshot.parent_path().filename() / "screenshot.png";
+    Play(fmt::format(R"(expect shown UI/photo/*/flash
+                        expect text UI/photo/*/contents/title == "Picture saved"
+                        expect text UI/photo/*/contents/place == "{}")",
+                     shown));
+
+    Play("wait 1");
+    TakePicture();
+    EXPECT_EQ(game.Find("UI/photo/*").size(), 1u);
+    Play("wait 4\nexpect gone UI/photo/*");
+}
+
+TEST_F(DesktopShareTest, SaysSoWhenThePictureCouldNotBeWritten) {
+    fs::create_directories(screenshot / "in the way");
+    TakePicture();
+    Play(R"(expect gone UI/photo/*/flash
+            expect text UI/photo/*/contents/title == "The picture could not be saved"
+            expect text UI/photo/*/contents/place == "")");
 }
 
 TEST_F(DesktopShareTest, OnlyWebAndStoreAddressesAreOpened) {
