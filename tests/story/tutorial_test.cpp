@@ -45,5 +45,23 @@ TEST_F(TutorialTest, TheFirstCoinHintsPrizesKeepTheirDistanceInTime) {
     }
 }
 
+// The skip button takes only a press of its own: one held since the white-out leaves the opening at its pace.
+TEST_F(TutorialTest, OnlyAPressOnTheSkipButtonSpeedsTheOpeningUp) {
+    Play(R"(start
+            until 2 tappable **/event_human*
+            tap **/event_human*
+            tap **/icon_ok
+            wait 1
+            down 0 0
+            move 1 -2.08
+            until 3 shown Manager/skip*
+            wait 4)");
+    ASSERT_EQ(Manager::events->state, StoryState::OPENING) << "at " << LowerName(Manager::events->state);
+
+    Play("up\nwait 0.1\ndown Manager/skip*\nwait 4");
+    EXPECT_NE(Manager::events->state, StoryState::OPENING);
+    Play("up");
+}
+
 }  // namespace
 }  // namespace bm

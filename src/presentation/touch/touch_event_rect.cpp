@@ -10,6 +10,9 @@ namespace bm {
 void TouchEventRect::Awake() {
     rect_transform = object().TryGet<RectTransform>();
     if (!rect_transform) LogError("Error: RectTransformが必要です。");
+    // A button that appears under a held finger, as the story's skip does, must not take that finger.
+    const Input::Phase phase = Input::PointerPhase();
+    earlier_contact = phase == Input::Phase::PRESSED || phase == Input::Phase::HELD;
 }
 
 bool TouchEventRect::Accepts(Vec2 point) const {
@@ -18,7 +21,12 @@ bool TouchEventRect::Accepts(Vec2 point) const {
 
 void TouchEventRect::Update(float) {
     if (!camera || !touch_enabled) return;
-    switch (Input::PointerPhase()) {
+    const Input::Phase phase = Input::PointerPhase();
+    if (earlier_contact) {
+        earlier_contact = phase == Input::Phase::HELD;
+        if (phase == Input::Phase::HELD || phase == Input::Phase::RELEASED) return;
+    }
+    switch (phase) {
         case Input::Phase::PRESSED:
             if (DoTouchEvent(ClickDown)) down_enable = true;
             break;

@@ -8,7 +8,8 @@ struct Camera;
 class RectTransform;
 
 /// A receiver that tests the pointer against its object's `<rect>` by itself: neither what lies over it nor
-/// the whitelist stops it.
+/// the whitelist stops it. A contact that was under way when it was made is not its own: it lets that one go
+/// by, however it moves.
 class TouchEventRect final : public Component {
 public:
     TouchEvent::Param param;
@@ -36,6 +37,7 @@ private:
     bool down_enable = false;
     bool touching = false;
     bool touch_enabled = true;
+    bool earlier_contact = false;
 };
 
 }  // namespace bm
