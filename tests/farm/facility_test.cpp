@@ -182,5 +182,41 @@ TEST_F(NewFarmTest, FencesEveryPlotButTheFirstTwoAndSortsTheCentreWithTheLastRow
     }
 }
 
+/// What an object's picture covers, in the world.
+Rect Shown(const Object& part) {
+    return part.WorldTransform().Apply(part.Get<SpriteRenderer>().LocalBounds());
+}
+
+/// The top of a figure made of many pictures.
+float TopOf(const Object& figure) {
+    float top = figure.WorldPosition().y;
+    for (const auto& part : figure.children()) {
+        if (part->IsActive() && part->Get<SpriteRenderer>().sprite) top = std::max(top, Shown(*part).max.y);
+    }
+    return top;
+}
+
+TEST_F(NewFarmTest, MostOfASwimmerShowsOverTheKeeperWhoWalksAlongTheFrontOfItsPool) {
+    Play("include saves/full_resort.save\nstart\nwait 3");
+    int swimmers = 0;
+    for (const Ref<Facility>& plot : Manager::instance->map->facility_list) {
+        const Ref<Object> keeper = plot->object().Find("human(Clone)");
+        if (!keeper) continue;
+        for (const Ref<FarmAnimal>& animal : plot->animal_info.animals) {
+            // A whale is seen over anyone, and the stages' seals stand on land.
+            using enum FarmAnimalPrefix;
+            if (!animal || animal->my_id == Facility::AnimalInfo::TREE ||
+                std::ranges::count(std::array{BLUE_WHALE, SPERM_WHALE, SEA_LION, WALRUS}, animal->prefix))
+                continue;
+            // The keeper may stop right in front of it, on the pool's front row.
+            const Rect swimmer = Shown(animal->object().Child("sprite"));
+            const float clear = (swimmer.max.y - TopOf(*keeper)) / swimmer.Size().y;
+            EXPECT_GT(clear, 0.5f) << Name(animal->type) << " on plot " << plot->my_id;
+            ++swimmers;
+        }
+    }
+    EXPECT_GE(swimmers, 8);
+}
+
 }  // namespace
 }  // namespace bm
