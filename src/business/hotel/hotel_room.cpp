@@ -3,6 +3,7 @@
 #include "engine/draw/renderer.h"
 #include "engine/scene/object.h"
 #include "presentation/common/bag.h"
+#include "presentation/dimmer.h"
 #include "presentation/touch/touch_event.h"
 #include "world/figure/parts_controller.h"
 #include "world/figure/styles.h"
@@ -18,6 +19,7 @@ void HotelRoom::Init(int price, WorkerType worker_type, int room_number, Callbac
     price_ = price;
     finished_ = std::move(finished);
     bill_ = Debt(this, [this] { GetCoinBag(); });
+    contents_ = object().Child("contents");
     object().Get<CustomText>("contents/text").SetNumber(room_number);
 
     PartsController& figure = object().Get<PartsController>("contents/worker");
@@ -30,6 +32,13 @@ void HotelRoom::OnAnimationEvent(std::string_view name, int /*value*/) {
     if (name == "CreateCoinBag") CreateCoinBag();
     if (name == "GetCoinBag") bill_.Settle();
     if (name == "FinishAnim") FinishAnim();
+}
+
+/// The glimpse is drawn higher than the menus that open over the farm, so it goes on out of sight while one
+/// is open.
+void HotelRoom::Update(float) {
+    const bool seen = Dimmer::LowestAbove(Dimmer::FARM) == Dimmer::NOTHING_OPEN;
+    if (contents_->IsActiveSelf() != seen) contents_->SetActive(seen);
 }
 
 void HotelRoom::CreateCoinBag() {

@@ -16,6 +16,7 @@ public:
     /// From here on `price` is owed to the player. `finished` runs once the glimpse has gone.
     void Init(int price, WorkerType worker_type, int room_number, Callback finished);
     void OnAnimationEvent(std::string_view name, int value) override;
+    void Update(float frame_time) override;
 
 private:
     void CreateCoinBag();
@@ -25,6 +26,7 @@ private:
     int price_ = 0;
     Debt bill_;
     Ref<Common::Bag> bag_;
+    Ref<Object> contents_;
     Callback finished_;
 };
 
