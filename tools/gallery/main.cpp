@@ -54,22 +54,29 @@ std::string Family(const std::string& kind) {
     return grade != std::string::npos && kind[grade] == '_' ? kind.substr(0, grade) : kind;
 }
 
-/// For asking someone who has not seen the game what each picture shows: the first grade of each family,
-/// shuffled, numbered and at playing size. The key goes elsewhere, so that the sheets can be shown alone.
+/// A farm animal that waits for its feed looks otherwise (shorn, clipped, thin), and must still be told.
+constexpr std::string_view HUNGRY = "_stay_2_down";
+
+/// For asking someone who has not seen the game what each picture shows: the first grade of each family, as
+/// the album shows it and hungry, shuffled, numbered and at playing size. The key goes elsewhere, so that the
+/// sheets can be shown alone.
 void DrawQuiz(Studio& studio, const Group& group, std::mt19937& random, const fs::path& folder,
               const fs::path& key_folder) {
-    std::vector<const Actor*> firsts;
+    std::vector<std::pair<const Actor*, std::string>> poses;
     std::set<std::string> families;
     for (const Actor& actor : group.actors) {
-        if (families.insert(Family(actor.kind)).second) firsts.push_back(&actor);
+        if (!families.insert(Family(actor.kind)).second) continue;
+        poses.emplace_back(&actor, actor.portrait);
+        const std::string hungry = actor.kind + std::string(HUNGRY);
+        if (std::ranges::count(actor.States(), hungry)) poses.emplace_back(&actor, hungry);
     }
-    std::ranges::shuffle(firsts, random);
+    std::ranges::shuffle(poses, random);
     std::vector<Image> shots;
     std::string key;
-    for (const Actor* actor : firsts) {
+    for (const auto& [actor, state] : poses) {
         const std::string number = std::to_string(shots.size() + 1);
-        shots.push_back(studio.Shoot(*actor, actor->portrait, 0, MEADOW, number));
-        key += fmt::format("{} {} ({})\n", number, Family(actor->kind), actor->kind);
+        shots.push_back(studio.Shoot(*actor, state, 0, MEADOW, number));
+        key += fmt::format("{} {} ({})\n", number, Family(actor->kind), state);
     }
     Save(Tiled(shots, CONTACT_COLUMNS), folder / (group.name + ".png"));
     fs::create_directories(key_folder);
