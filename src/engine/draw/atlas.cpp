@@ -9,10 +9,10 @@ namespace bm {
 namespace {
 
 constexpr int SMALLEST_SIDE = 2048, LARGEST_SIDE = 4096, SIDE_STEP = 1024;
-/// The shared texture holds at least this many windows' worth of pixels, if it can: enough for the fullest
+/// The shared texture holds at least this many screens' worth of pixels, if it can: enough for the fullest
 /// farm with the silo or the board open, so that opening one does not empty it and decode every picture
 /// again.
-constexpr float WINDOWS_HELD = 10;
+constexpr float SCREENS_HELD = 10;
 /// A picture that would take more than this part of it gets its own.
 constexpr int LARGEST_SHARE = 16;
 /// Shelves come in multiples of this height, so that pictures of about one size stand together.
@@ -26,9 +26,9 @@ platform::Size PaddedSize(const Image& image) { return {image.width + 2, image.h
 
 }  // namespace
 
-void Atlas::BeginFrame(Vec2 window_size) {
+void Atlas::BeginFrame(Vec2 screen_size) {
     const float wanted =
-        std::max<float>(std::sqrt(window_size.x * window_size.y * WINDOWS_HELD), needed_side_);
+        std::max<float>(std::sqrt(screen_size.x * screen_size.y * SCREENS_HELD), needed_side_);
     const int side = std::clamp(int(std::ceil(wanted / SIDE_STEP)) * SIDE_STEP, SMALLEST_SIDE, LARGEST_SIDE);
     if (side != side_) {
         side_ = side;

@@ -26,9 +26,9 @@ public:
     /// What waits in the batch is drawn before the shared texture is emptied.
     Atlas(platform::Gpu& gpu, Batch& batch) : gpu_(gpu), batch_(batch) {}
 
-    /// Suits the shared texture to the window and to what a frame needs, and lets go of large pictures that
+    /// Suits the shared texture to the screen and to what a frame needs, and lets go of large pictures that
     /// have long been out of sight.
-    void BeginFrame(Vec2 window_size);
+    void BeginFrame(Vec2 screen_size);
 
     const Region* Find(Key key);
     /// This may empty the shared texture, and so end the regions given out before.

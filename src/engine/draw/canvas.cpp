@@ -45,8 +45,9 @@ Rect Grown(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.max 
 Canvas::Canvas(platform::Gpu& gpu, const Assets& assets)
     : gpu_(gpu), sprites_(assets.sprites()), typefaces_(assets.folder()), batch_(gpu), atlas_(gpu, batch_) {}
 
-void Canvas::Begin(Vec2 window_size, const Rect& view, float pixels_per_unit, Color background) {
-    atlas_.BeginFrame(window_size);
+void Canvas::Begin(Vec2 window_size, Vec2 screen_size, const Rect& view, float pixels_per_unit,
+                   Color background) {
+    atlas_.BeginFrame(screen_size);
     const Vec2 scale{pixels_per_unit, -pixels_per_unit};
     batch_.world_to_window = Transform::From({window_size / 2.0f - view.Center() * scale, 0}, scale, 0);
     batch_.clip = view;

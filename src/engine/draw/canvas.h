@@ -66,8 +66,9 @@ public:
 
     // For the painter.
     /// Puts `view`, filled with the background, in the middle of the window, with bars where it does not
-    /// reach.
-    void Begin(Vec2 window_size, const Rect& view, float pixels_per_unit, Color background);
+    /// reach. Most pictures are on the screen, to which the atlas is suited: what lies beside it is drawn
+    /// from a few.
+    void Begin(Vec2 window_size, Vec2 screen_size, const Rect& view, float pixels_per_unit, Color background);
     void SetClip(const Rect& clip) { batch_.clip = clip; }
     void End() { batch_.Flush(); }
     /// Keeps a record of what is drawn until it is given null.

@@ -33,7 +33,7 @@ void Painter::Paint(const Object& root, const Camera& camera, const Rect& view, 
         return std::tuple(item.order, item.nearness, item.place_in_tree);
     });
 
-    canvas_->Begin(camera.window_size, view, pixels_per_unit, camera.background);
+    canvas_->Begin(camera.window_size, camera.ScreenSize(), view, pixels_per_unit, camera.background);
     canvas_->SetProof(proof);
     for (const Item& item : items_) {
         canvas_->SetClip(item.clip);

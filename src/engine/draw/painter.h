@@ -26,7 +26,7 @@ public:
     /// Draws a whole frame without presenting it. The camera's `window_size` is the GPU's output size.
     /// Throws `AssetError` for a picture that cannot be read. A proof is filled with what was drawn.
     void Paint(const Object& root, const Camera& camera, Proof* proof = nullptr) {
-        Paint(root, camera, camera.View(), camera.PixelsPerUnit(), proof);
+        Paint(root, camera, camera.Sight(), camera.PixelsPerUnit(), proof);
     }
     /// The same for any part of the world, which is put in the middle of the window.
     void Paint(const Object& root, const Camera& camera, const Rect& view, float pixels_per_unit,

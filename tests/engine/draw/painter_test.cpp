@@ -131,15 +131,27 @@ TEST_F(Painting, SpacesAtALineBreakDoNotPushACentredLineAside) {
     }
 }
 
-TEST_F(Painting, AWideWindowGetsSideBars) {
+TEST_F(Painting, AWideWindowSeesTheWorldBesideTheScreenAndBarsOnlyBeyondIt) {
+    // A square window: the screen is the middle 3:4 of it, and what lies beside it is drawn too.
     camera.background = GREEN;
-    AddSquare(root, RED).size = {10, 1};
+    AddSquare(root, RED).size = {20, 1};
     painter.Paint(root, camera);
-    const Image image = gpu.ReadPixels();
-    EXPECT_EQ(image.At(27, 0), (Pixel{.g = 255, .a = 255}));
-    EXPECT_EQ(image.At(27, SIDE / 2), (Pixel{.r = 255, .a = 255}));
-    EXPECT_EQ(image.At(23, SIDE / 2), image.At(0, 0));
-    EXPECT_NE(image.At(0, 0), image.At(27, 0));
+    Image image = gpu.ReadPixels();
+    EXPECT_EQ(image.At(0, SIDE / 2), (Pixel{.r = 255, .a = 255}));
+    EXPECT_EQ(image.At(0, 0), (Pixel{.g = 255, .a = 255}));
+    EXPECT_NEAR(camera.View().Size().x / camera.Sight().Size().x, 0.75f, 1e-4f);
+
+    // Three times as wide as high: the world is drawn out to 12:5, the rest is bars.
+    platform::Gpu wide_gpu{platform::Gpu::Size{3 * SIDE, SIDE}};
+    Painter wide_painter{wide_gpu, BakedAssets()};
+    camera.window_size = {3 * SIDE, SIDE};
+    wide_painter.Paint(root, camera);
+    image = wide_gpu.ReadPixels();
+    const int bar = (3 * SIDE - int(SIDE * Camera::WIDEST_SIGHT)) / 2;
+    EXPECT_EQ(image.At(bar + 2, 0), (Pixel{.g = 255, .a = 255}));
+    EXPECT_EQ(image.At(bar + 2, SIDE / 2), (Pixel{.r = 255, .a = 255}));
+    EXPECT_EQ(image.At(bar - 2, SIDE / 2), image.At(0, 0));
+    EXPECT_NE(image.At(0, 0), image.At(bar + 2, 0));
 }
 
 TEST_F(Painting, TheAtlasOverflowingInMidFrameSpoilsNothing) {
