@@ -1,0 +1,77 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/assets.h"
+#include "engine/draw/renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/object.h"
+#include "farm/wild/small_animal.h"
+#include "support/game_test.h"
+
+namespace bm {
+namespace {
+
+/// The fullest farms in a landscape window, more than twice as wide as the screen.
+class WideWindow : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    WideWindow() : GameTest({.size = {1280, 800}}) {
+        Play(std::string("include saves/") + GetParam() + ".save\nstart\nwait 2");
+    }
+
+    /// The window's pixel columns that lie beside the screen.
+    static bool BesideTheScreen(int column) {
+        const float x = MainCamera().WindowToWorld({float(column) + 0.5f, 0}).x;
+        return std::abs(x) > MainCamera().View().max.x;
+    }
+};
+
+TEST_P(WideWindow, TheWorldGoesOnBesideTheScreen) {
+    const Image frame = game.host().Draw();
+    std::set<std::uint32_t> colours;
+    for (int row = 0; row < frame.height; row += 4) {
+        for (int column = 0; column < frame.width; column += 4) {
+            if (!BesideTheScreen(column)) continue;
+            const Pixel pixel = frame.At(column, row);
+            colours.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
+        }
+    }
+    // Bars would be one colour; the scenery is many.
+    EXPECT_GT(colours.size(), 500u);
+}
+
+/// Visitors, shoppers and birds appear and vanish at x = ±1.84, the gate of the birds reaches out to ±2.03,
+/// and the vehicles stop out of sight just beyond the screen.
+TEST_P(WideWindow, WhatComesAndGoesAtTheEdgesIsHidden) {
+    const Image before = game.host().Draw();
+    Object& markers = SceneRoot().AddChild("markers");
+    const auto mark = [&](Vec2 foot, Vec2 size) {
+        auto& marker = markers.AddChild("marker").Add<SpriteRenderer>();
+        marker.sprite = BakedAssets().sprites().Find("basic/square");
+        marker.size = size;
+        marker.color = {1, 0, 1};
+        // Nothing that comes and goes is drawn higher.
+        marker.order = SmallAnimal::SORTING_ORDER_BIRD;
+        marker.object().position = Vec3(foot + Vec2(0, size.y / 2), 0);
+    };
+    const float vehicle_x = MainCamera().View().max.x + 0.35f;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float y = -2.3f; y < 2.1f; y += 0.1f) {
+            mark({1.84f * side, y}, {0.16f, 0.26f});
+            mark({2.03f * side, y}, {0.2f, 0.2f});
+        }
+        for (int row = 0; row < 5; ++row) {
+            const float lane = 0.54f - 0.6f * float(row);
+            mark({vehicle_x * side, lane - 0.08f}, {0.6f, 0.7f});
+        }
+    }
+    const Image after = game.host().Draw();
+    int shown = 0;
+    for (std::size_t i = 0; i < after.pixels.size(); ++i) shown += after.pixels[i] != before.pixels[i];
+    EXPECT_EQ(shown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFarms, WideWindow, testing::Values("full_farm", "full_resort"));
+
+}  // namespace
+}  // namespace bm
