@@ -23,7 +23,7 @@ void LevelUpEvent::Run(int level, MainType type) {
     const Ref<PartsController> figure = object().Get<PartsController>();
     figure->Init(FARMER_STYLES[Index(type) + 2 * Index(Data::farm_type)]);
     figure->Play(FigureMotion::_WALK_1_SIDE, RUNNING);
-    const float offstage = MainCamera().View().max.x + 0.5f;
+    const float offstage = MainCamera().Sight().max.x + 0.5f;
     const float y = object().WorldPosition().y;
     object().SetWorldPosition({offstage, y});
 

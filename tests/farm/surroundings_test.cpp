@@ -73,5 +73,26 @@ TEST_P(WideWindow, WhatComesAndGoesAtTheEdgesIsHidden) {
 
 INSTANTIATE_TEST_SUITE_P(BothFarms, WideWindow, testing::Values("full_farm", "full_resort"));
 
+class Wide : public GameTest {
+protected:
+    Wide() : GameTest({.size = {1280, 800}}) {}
+};
+
+/// The farmer who runs across under a new level comes from beyond the window's edge, not out of the scenery.
+TEST_F(Wide, TheLevelUpRunnerComesFromOutOfSight) {
+    Play(R"(include saves/after_tutorial.save
+set EXP 49
+set FACILITY_STATE0 4
+set FACILITY_TYPE0 0
+set FACILITY_FARM_ANIMAL00 0
+set FACILITY_GIVE_GRASS00 2
+start
+tap **/facility0/*farmanimal*)");
+    ASSERT_TRUE(game.Until(15, [&] { return !game.Find("levelup(Clone)").empty(); }));
+    const float half_a_runner = 0.3f;
+    EXPECT_GT(game.Find("levelup(Clone)").at(0)->WorldPosition().x - half_a_runner,
+              MainCamera().Sight().max.x);
+}
+
 }  // namespace
 }  // namespace bm
