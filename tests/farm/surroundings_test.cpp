@@ -78,6 +78,21 @@ protected:
     Wide() : GameTest({.size = {1280, 800}}) {}
 };
 
+TEST_F(Wide, TheOpenBoardHidesItsIcon) {
+    Play("include saves/full_farm.save\nset FARM_TYPE 0\nstart\nwait 1\ninclude dice/open.steps\nwait 0.6");
+    const Image open = game.host().Draw();
+    const Ref<Object> icon = game.Find("UI/sugoroku/icon").at(0), bg = game.Find("UI/sugoroku/bg").at(0);
+    icon->SetActive(false);
+    bg->SetActive(false);
+    const Image without_icon = game.host().Draw();
+    EXPECT_TRUE(open.pixels == without_icon.pixels);
+
+    icon->SetActive(true);
+    bg->SetActive(true);
+    Play("back\nwait 1");
+    EXPECT_TRUE(game.Find("UI/sugoroku/icon/contents").at(0)->renderer()->enabled);
+}
+
 /// The farmer who runs across under a new level comes from beyond the window's edge, not out of the scenery.
 TEST_F(Wide, TheLevelUpRunnerComesFromOutOfSight) {
     Play(R"(include saves/after_tutorial.save

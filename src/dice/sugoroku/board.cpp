@@ -2,6 +2,7 @@
 #include "dice/dice.h"
 #include "dice/sugoroku_manager.h"
 #include "engine/anim/animation.h"
+#include "engine/draw/renderer.h"
 #include "presentation/common/button.h"
 #include "presentation/effect.h"
 #include "presentation/sound.h"
@@ -73,6 +74,7 @@ void SugorokuManager::Close() {
     Object& board = anim->object();
     anim->Play(OPEN_ANIM, -1, anim->NormalizedTime());
     anim = nullptr;
+    ShowIcon(true);
     board.Get<AnimEvent>().SetFinishCallback([&board] { Destroy(board); });
     Manager::sound->PlayBgm(Music::FIELD);
 }
@@ -81,7 +83,14 @@ void SugorokuManager::Update(float frame_time) {
     if (!IsOpen()) return;
     // The board hangs from the icon's corner, which moves when the window is resized.
     anim->object().SetWorldPosition({0, 0});
+    // The board grows out of its icon, which a wide window would then show beside it.
+    ShowIcon(anim->IsPlaying());
     dice_area->Update(frame_time);
+}
+
+void SugorokuManager::ShowIcon(bool shown) {
+    object().Get<SpriteRenderer>("bg").enabled = shown;
+    object().Get<SpriteRenderer>("icon/contents").enabled = shown;
 }
 
 }  // namespace bm
