@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/sequence.h"
+#include "engine/assets/assets.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/area.h"
+#include "engine/scene/camera.h"
 #include "presentation/touch/touch_event_rect.h"
 #include "presentation/touch/touch_manager.h"
 #include "support/faults.h"
@@ -100,6 +103,43 @@ TEST_F(PlaytestTest, AFaultFailsItsCommand) {
     button.ClickUp.Add(&button, [] { Ref<Object>()->SetActive(true); });
     EXPECT_THAT(Answer("tap button"), HasSubstr("the game faulted: use of an empty handle"));
     EXPECT_EQ(TakeFaults(), 1);
+}
+
+TEST_F(PlaytestTest, LegibleFindsSmallWritingAndWindowsAtTheEdgeOnceTheyHaveSettled) {
+    Start();
+    EXPECT_EQ(Answer("legible 0.3"), "{}");
+
+    // At 540x960 a world unit is about 208 pixels, so capitals of 0.055 are 8 pixels high.
+    Object& note = SceneRoot().AddChild("note");
+    CustomText& text = note.Add<CustomText>();
+    text.SetText("Hello");
+    text.size = 0.055f;
+    EXPECT_THAT(Answer("legible 0.3"), HasSubstr("\"Hello\" at note is 8.0 px high in its capitals"));
+    text.size = 0.07f;
+    EXPECT_EQ(Answer("legible 0.3"), "{}");
+
+    Object& window = SceneRoot().AddChild("window");
+    SpriteRenderer& panel = window.Add<SpriteRenderer>();
+    panel.sprite = BakedAssets().sprites().Find("ui/kit/panel");
+    panel.size = Vec2(MainCamera().View().Size().x - 0.04f, 0.5f);
+    EXPECT_THAT(Answer("legible 0.3"),
+                HasSubstr("ui/kit/panel at window comes within 0.020 of the screen's edge"));
+
+    // What grows or slides into place is judged once it is there, and what shows in one look only is not.
+    text.size = 0.04f;
+    Sequence(window)
+        .Interval(0.15f)
+        .Call([&] {
+            panel.size->x -= 0.1f;
+            text.size = 0.07f;
+        })
+        .Interval(0.1f)
+        .Call([] {
+            CustomText& flash = SceneRoot().AddChild("flash").Add<CustomText>();
+            flash.SetText("Bye");
+            flash.size = 0.04f;
+        });
+    EXPECT_EQ(Answer("legible 0.3"), "{}");
 }
 
 TEST_F(PlaytestTest, KillLosesOnlyWhatWasNotCommitted) {
