@@ -14,9 +14,11 @@
 namespace bm {
 namespace {
 
-/// The looks of dialogs, panels, balloons and boards: whatever a player reads as a window of its own.
+/// The looks of dialogs, panels, balloons, boards and framed rooms: whatever a player reads as a window of
+/// its own. The hotel is not one: its house fills the screen's width, as a building seen from close by.
 constexpr std::string_view WINDOW_LOOKS[] = {"ui/kit/panel", "ui/kit/balloon",
-                                             "world/workers/menu/special_panel"};
+                                             "world/workers/menu/special_panel", "business/store/room/",
+                                             "farm/silo/room/"};
 
 bool IsWindow(const Sprite& sprite) {
     return std::ranges::any_of(WINDOW_LOOKS,
