@@ -11,6 +11,8 @@ namespace bm {
 class Dimmer final : public Component {
 public:
     static constexpr int FARM = INT_MIN;
+    /// Over every screen, for what the scene's top holds.
+    static constexpr int TOP = INT_MAX;
     static constexpr int NOTHING_OPEN = INT_MAX;
 
     ~Dimmer() override;

@@ -65,7 +65,6 @@ Effect& Effect::Launch(std::string_view prefab, eType type, int value, int count
     effect.object().Get<CustomText>("text").SetText(fmt::format("+{}", value));
     effect.credit = Debt(effect, [&effect, value] { effect.Credit(value); });
     effect.screen = from.screen;
-    effect.own_order = effect.system->order;
     effect.KeepUnderScreensInFront();
     return effect;
 }
@@ -76,6 +75,8 @@ Effect& Effect::Run(std::string_view prefab, Vec2 pos, Object& parent) {
     object.SetWorldDepth(0);
     Effect& effect = object.Get<Effect>();
     effect.system->Play();
+    effect.screen = &parent == &SceneRoot() ? Dimmer::TOP : Dimmer::ScreenOf(parent);
+    effect.KeepUnderScreensInFront();
     return effect;
 }
 
@@ -118,11 +119,12 @@ void Effect::Awake() {
 }
 
 void Effect::Update(float frame_time) {
+    if (type == eType::FLOWER) return;
+    KeepUnderScreensInFront();
     if (type == eType::COIN || type == eType::EXP) {
-        KeepUnderScreensInFront();
         Fly(frame_time);
         if (HasEnded()) credit.Settle();
-    } else if (type == eType::NORMAL && auto_destroy && HasEnded()) {
+    } else if (auto_destroy && HasEnded()) {
         Destroy(object());
     }
 }
@@ -146,16 +148,18 @@ void Effect::Fly(float frame_time) {
     }
 }
 
-/// A screen may open while the tokens fly, or be closed.
+/// A screen may open while the effect plays, or be closed.
 void Effect::KeepUnderScreensInFront() {
     const int cover = Dimmer::LowestAbove(screen);
-    if (cover == covered_by) return;
-    covered_by = cover;
-    // The particles, then the amount.
-    constexpr int LAYERS = 2;
-    const int order = cover == Dimmer::NOTHING_OPEN ? own_order : std::min(own_order, cover - LAYERS);
-    system->order = order;
-    object().Get<Renderer>("text").order = order + 1;
+    int top = system->order;
+    object().ForEachDescendant([&top](const Object& each) {
+        if (const Renderer* renderer = each.renderer()) top = std::max(top, renderer->order);
+    });
+    const int own_top = top + lowered;
+    const int lowering = cover == Dimmer::NOTHING_OPEN ? 0 : std::max(0, own_top - (cover - 1));
+    if (lowering == lowered) return;
+    SetOrderInLayer(lowered - lowering);
+    lowered = lowering;
 }
 
 void Effect::Credit(int value) {

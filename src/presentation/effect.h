@@ -41,7 +41,9 @@ public:
     /// `Exp` with the usual sounds: EXP now, EXP_ARRIVAL at the counter.
     static Effect& PayExp(int exp, int count, Origin from);
 
-    /// Plays a template once. It removes itself, unless it says `<Effect auto_destroy="false"/>`.
+    /// Plays a template once. It removes itself, unless it says `<Effect auto_destroy="false"/>`. Like coins,
+    /// it is drawn under the screens that open over the one that holds `parent`; at the scene's top, over
+    /// all.
     static Effect& Run(std::string_view prefab, Vec2 pos, Object& parent);
     /// The badge of an album entry or worker that has reached `level`.
     static Effect& LevelupSmall(int level, Vec2 pos, Object& parent);
@@ -74,9 +76,8 @@ private:
     std::vector<Ref<ParticleSystem>> system_list;  ///< Its own and its descendants'.
     Callback finish_call;
     Debt credit;
-    int screen = Dimmer::FARM;
-    int own_order = 0;  ///< Of the particles; the amount is drawn just over them.
-    int covered_by = Dimmer::NOTHING_OPEN;
+    int screen = Dimmer::FARM;  ///< The one that it comes from.
+    int lowered = 0;            ///< Under the screens open over that one.
 };
 
 }  // namespace bm

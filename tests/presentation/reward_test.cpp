@@ -158,5 +158,26 @@ TEST_F(RewardTest, TokensAreDrawnUnderTheScreensOpenInFrontOfWhereTheyComeFrom) 
     for (const int order : orders()) EXPECT_GT(order, counter);
 }
 
+// The farm's confetti and smoke, too; its level-up banner, at the scene's top, stands over every screen.
+TEST_F(RewardTest, FarmEffectsAreDrawnUnderOpenScreensAndTheLevelUpOverThem) {
+    const auto orders = [](const Effect& effect) {
+        std::vector<int> drawn{effect.object().Get<Renderer>().order};
+        effect.object().ForEachDescendant([&](const Object& each) {
+            if (each.renderer()) drawn.push_back(each.renderer()->order);
+        });
+        return drawn;
+    };
+    Start("set LEVEL 30");
+    Object& plot = *game.Find("Manager/facility0").at(0);
+    const Ref<Effect> confetti = Effect::Run("Prefab/effect_paper", plot.WorldPosition(), plot);
+    Play("include workers/open.steps");
+    const Ref<Effect> banner = Effect::Run("Prefab/effect_levelup", {0, 0}, SceneRoot());
+    const Ref<Effect> smoke = Effect::Run("Prefab/effect_trash", plot.WorldPosition(), plot);
+    const int screen = game.Find("**/worker_cn*/pixel_black").at(0)->Get<Renderer>().order;
+    EXPECT_LT(std::ranges::max(orders(*confetti)), screen);
+    EXPECT_LT(std::ranges::max(orders(*smoke)), screen);
+    EXPECT_GT(std::ranges::min(orders(*banner)), screen);
+}
+
 }  // namespace
 }  // namespace bm
