@@ -59,6 +59,7 @@ private:
     void SetBagMass(Mass::eType type, int prev);
     Ref<Common::Bag>& BagOf(Mass::eType type);
     void Smoke(Vec2 pos);
+    void HangFromIcon(Object& board);
     void ShowIcon(bool shown);
 
     // A turn.

@@ -1,5 +1,6 @@
 #include <set>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
@@ -91,6 +92,18 @@ TEST_F(Wide, TheOpenBoardHidesItsIcon) {
     bg->SetActive(true);
     Play("back\nwait 1");
     EXPECT_TRUE(game.Find("UI/sugoroku/icon/contents").at(0)->renderer()->enabled);
+}
+
+/// However wide the window, and so wherever the icon is pinned.
+TEST_F(Wide, TheBoardGrowsOutOfItsIconAndShrinksBackIntoIt) {
+    Play("include saves/full_farm.save\nstart\nwait 1\ntap UI/sugoroku/icon");
+    const Vec2 icon = game.Find("UI/sugoroku/icon").at(0)->WorldPosition();
+    const auto board = [&] { return game.Find("**/sugoroku(Clone)/hinge/grass").at(0)->WorldPosition(); };
+    EXPECT_LT(glm::distance(board(), icon), 0.25f);
+    Play("wait 0.6");
+    EXPECT_LT(glm::length(board()), 0.01f);
+    Play("back\nwait 0.25");
+    EXPECT_LT(glm::distance(board(), icon), 0.25f);
 }
 
 /// The farmer who runs across under a new level comes from beyond the window's edge, not out of the scenery.

@@ -38,13 +38,14 @@ void SugorokuManager::Open() {
     if (IsOpen()) return;
     Object& board = Instantiate("Prefab/sugoroku", object());
     board.SetWorldPosition({0, 0});
+    HangFromIcon(board);
     anim = board.Get<Animation>();
     touch = board.Get<TouchEvent>();
     touch->ClickDown.Add(this, [] { Manager::sound->CancelSound(); });
     touch->ClickUp.Add(this, [this] { Close(); });
     SetBusy(false);
 
-    Object& grass = board.Child("grass");
+    Object& grass = board.Child("hinge/grass");
     SetMap();
     car.Create(grass, SetCarPosition(eDir::DOWN), sugoroku_data->car_dir);
     cursor.Create(grass, [this](eDir dir) { TouchDirectionButton(dir); });
@@ -83,9 +84,19 @@ void SugorokuManager::Update(float frame_time) {
     if (!IsOpen()) return;
     // The board hangs from the icon's corner, which moves when the window is resized.
     anim->object().SetWorldPosition({0, 0});
+    HangFromIcon(anim->object());
     // The board grows out of its icon, which a wide window would then show beside it.
     ShowIcon(anim->IsPlaying());
     dice_area->Update(frame_time);
+}
+
+/// The board, centred, hangs from a hinge on its icon, whose scale the board's opening grows.
+void SugorokuManager::HangFromIcon(Object& board) {
+    const Vec2 icon = board.WorldTransform().Unapply(object().Child("icon").WorldPosition());
+    Object& hinge = board.Child("hinge");
+    hinge.position = {icon, hinge.position.z};
+    Object& grass = hinge.Child("grass");
+    grass.position = {-icon, grass.position.z};
 }
 
 void SugorokuManager::ShowIcon(bool shown) {

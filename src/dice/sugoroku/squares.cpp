@@ -41,8 +41,8 @@ void SugorokuManager::Mass::Become(eType role) {
 
 void SugorokuManager::SetMap() {
     SugorokuData& data = *sugoroku_data;
-    Object& map =
-        Instantiate(fmt::format("Prefab/sugoroku_map_{}", data.map_id + 1), anim->object().Child("grass"));
+    Object& map = Instantiate(fmt::format("Prefab/sugoroku_map_{}", data.map_id + 1),
+                              anim->object().Child("hinge/grass"));
     for (int square = 0; square < DiceBoard::SQUARE_COUNT; ++square) {
         Object& tile = map.Child(fmt::format("mass{}", square));
         masses.push_back({.renderer = tile.Get<SpriteRenderer>(), .default_pos = tile.position});
