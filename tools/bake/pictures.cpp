@@ -120,8 +120,11 @@ void AddPictureJob(Bakery& bakery, const fs::path& file) {
 }  // namespace
 
 void AddPictureJobs(Bakery& bakery) {
+    // Files that are only for including draw nothing of their own, and every picture includes common.svg.
     for (const fs::path& file : FilesBelow(bakery.assets / "art", ".svg")) {
-        if (!file.filename().native().starts_with('_')) bakery.Try([&] { AddPictureJob(bakery, file); });
+        const bool included =
+            file.filename().native().starts_with('_') || file == bakery.assets / "art/common.svg";
+        if (!included) bakery.Try([&] { AddPictureJob(bakery, file); });
     }
 }
 
