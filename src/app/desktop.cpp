@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "app/components.h"
-#include "core/kinds/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -30,31 +29,23 @@ Image WindowIcon(const Assets& assets) {
     return assets.sprites().Decode(*icon, 1);
 }
 
-/// No template names these, so the engine's check does not see them.
-void CheckSounds(const std::filesystem::path& folder) {
-    const auto check = [&](const std::string& sound) {
-        const std::filesystem::path file = folder / platform::Audio::FileName(sound);
-        if (!std::filesystem::exists(file)) throw AssetError(file.string() + ": the file is missing");
-    };
-    for (const SoundEffect effect : All<SoundEffect>()) check(LowerName(effect));
-    for (const Music music : All<Music>()) check("bgm_" + LowerName(music));
-}
-
 }  // namespace
+
+Desktop::AssetCheck::AssetCheck(Desktop& desktop) {
+    Engine(desktop, desktop.assets_, GameComponents()).CheckAssets();
+}
 
 Desktop::Desktop(const Assets& assets, std::filesystem::path data_folder, std::optional<platform::Size> size)
     : assets_(assets),
       data_folder_(std::move(data_folder)),
       preferences_(data_folder_),
+      asset_check_(*this),
       window_("Brindlemoor", APPLICATION_ID, size, WindowIcon(assets)),
       mixer_(assets.folder() / "sound"),
-      painter_(window_.gpu(), assets) {
-    CheckSounds(assets.folder() / "sound");
-}
+      painter_(window_.gpu(), assets) {}
 
 void Desktop::Run() {
     Engine engine(*this, assets_, GameComponents());
-    engine.CheckAssets();
     FitCamera(engine.camera());
     engine.LoadScene("game");
 

@@ -39,9 +39,15 @@ private:
     void RunFrame(Engine& engine, double seconds);
     void SleepWhileMinimised(Engine& engine);
 
+    /// Builds everything aside before the window opens, so that a broken install is refused without one.
+    struct AssetCheck {
+        explicit AssetCheck(Desktop& desktop);
+    };
+
     const Assets& assets_;
     std::filesystem::path data_folder_;
     platform::Preferences preferences_;
+    AssetCheck asset_check_;
     platform::Window window_;
     platform::Mixer mixer_;
     Painter painter_;

@@ -2,6 +2,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include "app/asset_names.h"
 #include "app/desktop.h"
 #include "engine/assets/assets.h"
 #include "engine/fault.h"
@@ -34,7 +35,7 @@ int Play(int argc, char** argv) {
         return app.exit(request);
     }
 
-    const Assets assets(platform::AssetFolder());
+    const Assets assets(platform::AssetFolder(), GameAssetNames());
     Desktop(assets, data_folder.empty() ? platform::DefaultDataFolder() : data_folder, size).Run();
     return EXIT_SUCCESS;
 }

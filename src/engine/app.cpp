@@ -41,10 +41,9 @@ Object& SceneRoot() { return Engine::Current().scene().root(); }
 Ref<Object> FindObject(std::string_view path) { return SceneRoot().Find(path); }
 
 Object& Instantiate(std::string_view path, Object& parent) {
-    const Node* element = CurrentAssets().FindTemplate(path);
-    if (!element) RaiseFault(fmt::format("no template is called \"{}\"", path));
+    const Node& element = CurrentAssets().GetTemplate(path);
     const std::string_view name = path.substr(path.rfind('/') + 1);
-    Object& object = Engine::Current().builder().Build(*element, parent, fmt::format("{}(Clone)", name));
+    Object& object = Engine::Current().builder().Build(element, parent, fmt::format("{}(Clone)", name));
     Scene::Wake(object);
     return object;
 }

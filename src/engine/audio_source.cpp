@@ -1,6 +1,9 @@
 #include "engine/audio_source.h"
 
+#include <fmt/core.h>
+
 #include "engine/app.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/node.h"
 #include "platform/host.h"
 
@@ -36,6 +39,8 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::Configure(const Node& node) {
     sound = node.String("sound", "");
+    if (!sound.empty() && !CurrentAssets().HasSound(sound))
+        node.Fail(fmt::format("no sound is called \"{}\"", sound));
     loop = node.Bool("loop", false);
     volume_ = node.Float("volume", 1);
 }

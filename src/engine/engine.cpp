@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/assets.h"
+#include "engine/draw/typefaces.h"
 #include "platform/host.h"
 
 namespace bm {
@@ -48,12 +49,17 @@ void Engine::CheckAssets() const {
         ReadBackground(element);
         check(element);
     }
+    for (const std::string_view font : Typefaces::FILES) {
+        const std::filesystem::path file = assets_.folder() / "fonts" / font;
+        if (!std::filesystem::is_regular_file(file))
+            throw AssetError(file.string() + ": the file is missing");
+    }
 }
 
 void Engine::LoadScene(std::string_view name) {
-    const Node* element = assets_.FindScene(name);
-    if (!element)
+    if (!assets_.FindScene(name))
         throw AssetError(fmt::format("{}: no scene is called \"{}\"", assets_.folder().string(), name));
+    const Node* element = &assets_.GetScene(name);
     scene_->Clear();
     scene_name_ = name;
     camera_.culling_mask = ALL_LAYERS;

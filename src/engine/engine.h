@@ -31,7 +31,8 @@ public:
     ~Engine();
     static Engine& Current();
 
-    /// Builds every template and scene aside; throws `AssetError` for the first that is wrong.
+    /// Builds every template and scene aside, and looks for the fonts; throws `AssetError` for the first that
+    /// is wrong.
     void CheckAssets() const;
     /// Replaces the scene now. Game code uses `App::LoadScene`.
     void LoadScene(std::string_view name);

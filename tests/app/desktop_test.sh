@@ -236,4 +236,34 @@ case_installed() {
     expect_refusal share/brindlemoor "$game"
 }
 
+# refuses_without FILE: the installed game, with one file of its assets taken away, on a farm of its own.
+refuses_without() {
+    local copy=copy.$BASHPID status=0
+    cp -al usr "$copy" && rm "$copy/share/brindlemoor/$1"
+    cp -r "$save" "$copy/save"
+    timeout 60 "$copy/bin/brindlemoor" --data-dir "$copy/save" 2>"$copy/said" || status=$?
+    local said
+    said=$(<"$copy/said")
+    # With no display to open, a refusal for anything else shows that it came before the window.
+    [[ $status == 1 && $(wc -l <"$copy/said") == 1 && $said == brindlemoor:* && $said != *"no display"* ]] ||
+        echo "without $1 it ended with $status and said: $said"
+    rm -r "$copy"
+}
+
+# Whichever file of an install is lost, the game says so in one line before it opens a window.
+case_each_file() {
+    cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+    "$build/playtest" --data-dir "$save" "$saves/full_farm.save" >/dev/null
+    local files
+    mapfile -t files < <(find usr/share/brindlemoor -type f -printf '%P\n' | sort)
+    ((${#files[@]} > 200)) || fail "only ${#files[@]} files are installed"
+    for file in "${files[@]}"; do
+        refuses_without "$file" >>verdicts &
+        (($(jobs -rp | wc -l) < 4)) || wait -n
+    done
+    wait
+    [[ ! -s verdicts ]] || fail "$(sort verdicts)"
+    echo "${#files[@]} files, each refused in one line"
+}
+
 "case_$2"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/asset_names.h"
 #include "engine/assets/assets.h"
 #include "engine/draw/painter.h"
 #include "engine/engine.h"
@@ -24,7 +25,7 @@ fs::path MakeTemporaryFolder() {
 }  // namespace
 
 const Assets& BakedAssets() {
-    static const Assets assets(platform::AssetFolder());
+    static const Assets assets(platform::AssetFolder(), GameAssetNames());
     return assets;
 }
 

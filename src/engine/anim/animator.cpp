@@ -8,10 +8,9 @@
 namespace bm {
 
 void Animator::SetController(std::string_view name) {
-    const Controller* controller = CurrentAssets().FindController(name);
-    if (!controller) RaiseFault(fmt::format("no controller is called \"{}\"", name));
+    const Controller& controller = CurrentAssets().GetController(name);
     Restore();
-    controller_ = controller;
+    controller_ = &controller;
     state_ = {};
     ReserveForStates();
 }

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/files.h"
 #include "engine/assets/markup.h"
+#include "engine/fault.h"
+#include "platform/audio.h"
 
 namespace bm {
 namespace {
@@ -15,8 +18,15 @@ void Insert(Assets::ByName<T>& map, const Node& element, std::string_view name, 
 
 }  // namespace
 
-Assets::Assets(std::filesystem::path folder) : folder_(std::move(folder)), sprites_(folder_) {
+Assets::Assets(std::filesystem::path folder, std::optional<NamedAssets> required)
+    : folder_(std::move(folder)), sprites_(folder_) {
     Define(LoadMarkup(folder_));
+    for (const std::filesystem::path& file : FilesBelow(folder_ / "sound")) {
+        const std::string relative = file.lexically_relative(folder_ / "sound");
+        const std::string name = relative.substr(0, relative.rfind('.'));
+        if (relative == platform::Audio::FileName(name)) sounds_.insert(name);
+    }
+    if (required) Require(std::move(*required));
 }
 
 void Assets::Define(std::vector<Node> elements) {
@@ -45,6 +55,54 @@ const Sprite* Assets::ResolveSprite(const Node& element, std::string_view name) 
     const Sprite* sprite = sprites_.Find(name);
     if (!sprite) element.Fail(fmt::format("no sprite is called \"{}\"", name));
     return sprite;
+}
+
+void Assets::Require(NamedAssets names) {
+    const auto check = [&](std::string_view kind, const NamedAssets::Names& required, auto&& has) {
+        for (const std::string& name : required) {
+            if (!has(name))
+                throw AssetError(fmt::format("{}: no {} is called \"{}\"", folder_.string(), kind, name));
+        }
+    };
+    check("template", names.templates, [&](std::string_view name) { return FindTemplate(name); });
+    check("scene", names.scenes, [&](std::string_view name) { return FindScene(name); });
+    check("controller", names.controllers, [&](std::string_view name) { return FindController(name); });
+    check("sprite table", names.tables, [&](std::string_view name) { return FindTable(name); });
+    check("sprite", names.sprites, [&](std::string_view name) { return sprites_.Find(name); });
+    for (const std::string& sound : names.sounds) {
+        const std::filesystem::path file = folder_ / "sound" / platform::Audio::FileName(sound);
+        if (!HasSound(sound)) throw AssetError(file.string() + ": the file is missing");
+    }
+    required_ = std::move(names);
+}
+
+template <class T>
+const T& Assets::Get(std::string_view kind, const T* found, NamedAssets::Names NamedAssets::*required,
+                     std::string_view name) const {
+    if (!found) RaiseFault(fmt::format("no {} is called \"{}\"", kind, name));
+    if (required_ && !(*required_.*required).contains(name))
+        RecordFault(fmt::format("the {} \"{}\" is asked for by name but not required", kind, name));
+    return *found;
+}
+
+const Node& Assets::GetTemplate(std::string_view name) const {
+    return Get("template", FindTemplate(name), &NamedAssets::templates, name);
+}
+
+const Node& Assets::GetScene(std::string_view name) const {
+    return Get("scene", FindScene(name), &NamedAssets::scenes, name);
+}
+
+const Controller& Assets::GetController(std::string_view name) const {
+    return Get("controller", FindController(name), &NamedAssets::controllers, name);
+}
+
+const SpriteTable& Assets::GetTable(std::string_view name) const {
+    return Get("sprite table", FindTable(name), &NamedAssets::tables, name);
+}
+
+const Sprite* Assets::GetSprite(std::string_view name) const {
+    return &Get("sprite", sprites_.Find(name), &NamedAssets::sprites, name);
 }
 
 Controller Assets::ReadController(const Node& element) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,11 +14,21 @@
 
 namespace bm {
 
+/// The assets that code asks for by name. Templates, scenes and clips name the rest, and are checked as they
+/// are built.
+struct NamedAssets {
+    using Names = std::set<std::string, std::less<>>;
+    Names templates, scenes, controllers, tables, sprites, sounds;
+};
+
 /// Everything in the baked asset folder, read once and shared by any number of games.
 /// The constructor throws `AssetError`; a `Find` gives null for an unknown name.
 class Assets {
 public:
-    explicit Assets(std::filesystem::path folder);
+    /// With `required`, it also throws unless every asset named there is present, so that a start can
+    /// refuse a broken folder; code that then asks for a name not in the list is at fault, so that the list
+    /// cannot fall behind the code.
+    explicit Assets(std::filesystem::path folder, std::optional<NamedAssets> required = std::nullopt);
     Assets(const Assets&) = delete;
 
     template <class T>
@@ -35,6 +47,16 @@ public:
 
     /// The sprite that an element names: null for an empty name, an error for an unknown one.
     const Sprite* ResolveSprite(const Node& element, std::string_view name) const;
+    /// A sound is named by its file below sound/, without the extension. Code names sounds by kind, so none
+    /// that it plays can be missing from the required list.
+    bool HasSound(std::string_view name) const { return sounds_.contains(name); }
+
+    // Lookups by code. An unknown name is a fault; so is one that is not required, though it is still found.
+    const Node& GetTemplate(std::string_view name) const;
+    const Node& GetScene(std::string_view name) const;
+    const Controller& GetController(std::string_view name) const;
+    const SpriteTable& GetTable(std::string_view name) const;
+    const Sprite* GetSprite(std::string_view name) const;
 
     /// Adds the definitions of more markup, as tests do.
     void Define(std::vector<Node> elements);
@@ -45,6 +67,10 @@ private:
         const auto found = map.find(name);
         return found == map.end() ? nullptr : &found->second;
     }
+    template <class T>
+    const T& Get(std::string_view kind, const T* found, NamedAssets::Names NamedAssets::*required,
+                 std::string_view name) const;
+    void Require(NamedAssets names);
     Controller ReadController(const Node& element);
     void ReadTable(const Node& element);
 
@@ -55,6 +81,8 @@ private:
     ByName<Clip> clips_;
     ByName<Controller> controllers_;
     ByName<SpriteTable> tables_;
+    NamedAssets::Names sounds_;
+    std::optional<NamedAssets> required_;
 };
 
 /// The assets of the running game.

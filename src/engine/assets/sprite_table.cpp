@@ -34,17 +34,9 @@ void SpriteTable::IndexPositions() {
     }
 }
 
-const SpriteTable& GetSpriteTable(std::string_view name) {
-    const SpriteTable* table = CurrentAssets().FindTable(name);
-    if (!table) RaiseFault(fmt::format("no sprite table is called \"{}\"", name));
-    return *table;
-}
+const SpriteTable& GetSpriteTable(std::string_view name) { return CurrentAssets().GetTable(name); }
 
-const Sprite* GetSprite(std::string_view name) {
-    const Sprite* sprite = CurrentAssets().sprites().Find(name);
-    if (!sprite) RaiseFault(fmt::format("no sprite is called \"{}\"", name));
-    return sprite;
-}
+const Sprite* GetSprite(std::string_view name) { return CurrentAssets().GetSprite(name); }
 
 const Sprite* ReadSprite(const Node& element, std::string_view attribute) {
     return CurrentAssets().ResolveSprite(element, element.String(attribute));

@@ -19,8 +19,8 @@ platform::Font Open(const std::filesystem::path& baked_folder, std::string_view 
 }  // namespace
 
 Typefaces::Typefaces(const std::filesystem::path& baked_folder)
-    : fonts_{Open(baked_folder, "latin.ttf"), Open(baked_folder, "japanese.otf"),
-             Open(baked_folder, "simplified.otf"), Open(baked_folder, "traditional.otf")} {}
+    : fonts_{Open(baked_folder, FILES[0]), Open(baked_folder, FILES[1]), Open(baked_folder, FILES[2]),
+             Open(baked_folder, FILES[3])} {}
 
 int Typefaces::Choose(char32_t character, int cjk) const {
     return fonts_.front().Has(character) ? 0 : 1 + std::clamp(cjk, 0, CJK_COUNT - 1);

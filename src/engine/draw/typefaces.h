@@ -11,6 +11,9 @@ namespace bm {
 class Typefaces {
 public:
     static constexpr int CJK_COUNT = 3;
+    /// Below the baked folder's fonts/, in the order of `CustomText`'s `font`.
+    static constexpr std::array<std::string_view, 1 + CJK_COUNT> FILES{"latin.ttf", "japanese.otf",
+                                                                       "simplified.otf", "traditional.otf"};
 
     explicit Typefaces(const std::filesystem::path& baked_folder);
 
