@@ -74,6 +74,23 @@ TEST_P(WideWindow, WhatComesAndGoesAtTheEdgesIsHidden) {
 
 INSTANTIATE_TEST_SUITE_P(BothFarms, WideWindow, testing::Values("full_farm", "full_resort"));
 
+/// A window of 3:4 is all screen, and a narrower one sees less: neither shows any of what lies beside it.
+class SquarerWindow : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    SquarerWindow() : GameTest({.size = {1024, 1366}}) {
+        Play(std::string("include saves/") + GetParam() + ".save\nstart\nwait 2");
+    }
+};
+
+TEST_P(SquarerWindow, ShowsNoneOfTheLandBesideTheScreen) {
+    const Image with = game.host().Draw();
+    for (const char* side : {"**/bg_*/left", "**/bg_*/right"}) game.Find(side).at(0)->SetActive(false);
+    const Image without = game.host().Draw();
+    EXPECT_TRUE(with.pixels == without.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFarms, SquarerWindow, testing::Values("full_farm", "full_resort"));
+
 class Wide : public GameTest {
 protected:
     Wide() : GameTest({.size = {1280, 800}}) {}
