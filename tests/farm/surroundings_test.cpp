@@ -91,6 +91,59 @@ TEST_P(SquarerWindow, ShowsNoneOfTheLandBesideTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(BothFarms, SquarerWindow, testing::Values("full_farm", "full_resort"));
 
+/// The fullest farms in a window taller than 9:16, which sees below and above the stage.
+class TallWindow : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    TallWindow() : GameTest({.size = {1080, 2340}}) {
+        Play(std::string("include saves/") + GetParam() + ".save\nstart\nwait 2");
+    }
+};
+
+/// Wild animals come in and go out on their routes' last squares, 0.14 below the stage, at x = -0.42 and 0.42
+/// on the farm and -0.21 and 0.21 at the resort. What of them lies below the stage is hidden there, as the
+/// window's edge hides it at 9:16.
+TEST_P(TallWindow, WhatComesAndGoesBelowTheStageIsHidden) {
+    const Image before = game.host().Draw();
+    const float edge = -Camera::STAGE_SIZE.y / 2;
+    ASSERT_LT(MainCamera().View().min.y, edge - 0.3f);
+    Object& markers = SceneRoot().AddChild("markers");
+    for (const float x : {-0.42f, -0.21f, 0.21f, 0.42f}) {
+        auto& marker = markers.AddChild("marker").Add<SpriteRenderer>();
+        marker.sprite = BakedAssets().sprites().Find("basic/square");
+        // From below a walker's shadow up to the stage's edge, and as wide as the widest walker.
+        const float foot = -2.45f - 0.06f;
+        marker.size = {0.36f, edge - foot};
+        marker.color = {1, 0, 1};
+        marker.order = SmallAnimal::SORTING_ORDER_BIRD;
+        marker.object().position = Vec3(x, (foot + edge) / 2, 0);
+    }
+    const Image after = game.host().Draw();
+    int shown = 0;
+    for (std::size_t i = 0; i < after.pixels.size(); ++i) shown += after.pixels[i] != before.pixels[i];
+    EXPECT_EQ(shown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFarms, TallWindow, testing::Values("full_farm", "full_resort"));
+
+/// A window of 9:16 is all stage: it shows none of the hedge below it.
+class PortraitWindow : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    PortraitWindow() : GameTest({.size = {540, 960}}) {
+        Play(std::string("include saves/") + GetParam() + ".save\nstart\nwait 2");
+    }
+};
+
+TEST_P(PortraitWindow, ShowsNoneOfTheHedgeBelowTheStage) {
+    const Image with = game.host().Draw();
+    const auto hedges = game.Find("**/bg_*/hedge");
+    ASSERT_FALSE(hedges.empty());
+    for (const Ref<Object>& hedge : hedges) hedge->SetActive(false);
+    const Image without = game.host().Draw();
+    EXPECT_TRUE(with.pixels == without.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFarms, PortraitWindow, testing::Values("full_farm", "full_resort"));
+
 class Wide : public GameTest {
 protected:
     Wide() : GameTest({.size = {1280, 800}}) {}
