@@ -13,13 +13,48 @@
 namespace bm {
 namespace {
 
-/// The fullest farms in a landscape window, more than twice as wide as the screen.
-class WideWindow : public GameTest, public testing::WithParamInterface<const char*> {
+/// The fullest farm of the parameter, started in a window of the given size.
+template <int WIDTH, int HEIGHT>
+class FullFarmIn : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
-    WideWindow() : GameTest({.size = {1280, 800}}) {
+    FullFarmIn() : GameTest({.size = {WIDTH, HEIGHT}}) {
         Play(std::string("include saves/") + GetParam() + ".save\nstart\nwait 2");
     }
 
+    /// A magenta block as high as the birds draw, where something comes or goes.
+    void Mark(Vec2 centre, Vec2 size) {
+        auto& marker = SceneRoot().AddChild("marker").Add<SpriteRenderer>();
+        marker.sprite = BakedAssets().sprites().Find("basic/square");
+        marker.size = size;
+        marker.color = {1, 0, 1};
+        // Nothing that comes and goes is drawn higher.
+        marker.order = SmallAnimal::SORTING_ORDER_BIRD;
+        marker.object().position = Vec3(centre, 0);
+    }
+
+    /// How many pixels differ from `before` in the frame drawn now.
+    int ChangedSince(const Image& before) {
+        const Image after = game.host().Draw();
+        int changed = 0;
+        for (std::size_t i = 0; i < after.pixels.size(); ++i) changed += after.pixels[i] != before.pixels[i];
+        return changed;
+    }
+
+    /// Whether the frame is the same with every match of `paths` hidden.
+    bool SameWithout(std::initializer_list<const char*> paths) {
+        const Image with = game.host().Draw();
+        for (const char* path : paths) {
+            const auto found = game.Find(path);
+            EXPECT_FALSE(found.empty()) << path;
+            for (const Ref<Object>& each : found) each->SetActive(false);
+        }
+        return ChangedSince(with) == 0;
+    }
+};
+
+/// The fullest farms in a landscape window, more than twice as wide as the screen.
+class WideWindow : public FullFarmIn<1280, 800> {
+protected:
     /// The window's pixel columns that lie beside the screen.
     static bool BesideTheScreen(int column) {
         const float x = MainCamera().WindowToWorld({float(column) + 0.5f, 0}).x;
@@ -45,16 +80,7 @@ TEST_P(WideWindow, TheWorldGoesOnBesideTheScreen) {
 /// and the vehicles stop out of sight just beyond the screen.
 TEST_P(WideWindow, WhatComesAndGoesAtTheEdgesIsHidden) {
     const Image before = game.host().Draw();
-    Object& markers = SceneRoot().AddChild("markers");
-    const auto mark = [&](Vec2 foot, Vec2 size) {
-        auto& marker = markers.AddChild("marker").Add<SpriteRenderer>();
-        marker.sprite = BakedAssets().sprites().Find("basic/square");
-        marker.size = size;
-        marker.color = {1, 0, 1};
-        // Nothing that comes and goes is drawn higher.
-        marker.order = SmallAnimal::SORTING_ORDER_BIRD;
-        marker.object().position = Vec3(foot + Vec2(0, size.y / 2), 0);
-    };
+    const auto mark = [&](Vec2 foot, Vec2 size) { Mark(foot + Vec2(0, size.y / 2), size); };
     const float vehicle_x = MainCamera().View().max.x + 0.35f;
     for (const float side : {-1.0f, 1.0f}) {
         for (float y = -2.3f; y < 2.1f; y += 0.1f) {
@@ -66,38 +92,22 @@ TEST_P(WideWindow, WhatComesAndGoesAtTheEdgesIsHidden) {
             mark({vehicle_x * side, lane - 0.08f}, {0.6f, 0.7f});
         }
     }
-    const Image after = game.host().Draw();
-    int shown = 0;
-    for (std::size_t i = 0; i < after.pixels.size(); ++i) shown += after.pixels[i] != before.pixels[i];
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(ChangedSince(before), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFarms, WideWindow, testing::Values("full_farm", "full_resort"));
 
 /// A window of 3:4 is all screen, and a narrower one sees less: neither shows any of what lies beside it.
-class SquarerWindow : public GameTest, public testing::WithParamInterface<const char*> {
-protected:
-    SquarerWindow() : GameTest({.size = {1024, 1366}}) {
-        Play(std::string("include saves/") + GetParam() + ".save\nstart\nwait 2");
-    }
-};
+class SquarerWindow : public FullFarmIn<1024, 1366> {};
 
 TEST_P(SquarerWindow, ShowsNoneOfTheLandBesideTheScreen) {
-    const Image with = game.host().Draw();
-    for (const char* side : {"**/bg_*/left", "**/bg_*/right"}) game.Find(side).at(0)->SetActive(false);
-    const Image without = game.host().Draw();
-    EXPECT_TRUE(with.pixels == without.pixels);
+    EXPECT_TRUE(SameWithout({"**/bg_*/left", "**/bg_*/right"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFarms, SquarerWindow, testing::Values("full_farm", "full_resort"));
 
 /// The fullest farms in a window taller than 9:16, which sees below and above the stage.
-class TallWindow : public GameTest, public testing::WithParamInterface<const char*> {
-protected:
-    TallWindow() : GameTest({.size = {1080, 2340}}) {
-        Play(std::string("include saves/") + GetParam() + ".save\nstart\nwait 2");
-    }
-};
+class TallWindow : public FullFarmIn<1080, 2340> {};
 
 /// Wild animals come in and go out on their routes' last squares, 0.14 below the stage, at x = -0.42 and 0.42
 /// on the farm and -0.21 and 0.21 at the resort. What of them lies below the stage is hidden there, as the
@@ -106,41 +116,20 @@ TEST_P(TallWindow, WhatComesAndGoesBelowTheStageIsHidden) {
     const Image before = game.host().Draw();
     const float edge = -Camera::STAGE_SIZE.y / 2;
     ASSERT_LT(MainCamera().View().min.y, edge - 0.3f);
-    Object& markers = SceneRoot().AddChild("markers");
     for (const float x : {-0.42f, -0.21f, 0.21f, 0.42f}) {
-        auto& marker = markers.AddChild("marker").Add<SpriteRenderer>();
-        marker.sprite = BakedAssets().sprites().Find("basic/square");
         // From below a walker's shadow up to the stage's edge, and as wide as the widest walker.
         const float foot = -2.45f - 0.06f;
-        marker.size = {0.36f, edge - foot};
-        marker.color = {1, 0, 1};
-        marker.order = SmallAnimal::SORTING_ORDER_BIRD;
-        marker.object().position = Vec3(x, (foot + edge) / 2, 0);
+        Mark({x, (foot + edge) / 2}, {0.36f, edge - foot});
     }
-    const Image after = game.host().Draw();
-    int shown = 0;
-    for (std::size_t i = 0; i < after.pixels.size(); ++i) shown += after.pixels[i] != before.pixels[i];
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(ChangedSince(before), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFarms, TallWindow, testing::Values("full_farm", "full_resort"));
 
 /// A window of 9:16 is all stage: it shows none of the hedge below it.
-class PortraitWindow : public GameTest, public testing::WithParamInterface<const char*> {
-protected:
-    PortraitWindow() : GameTest({.size = {540, 960}}) {
-        Play(std::string("include saves/") + GetParam() + ".save\nstart\nwait 2");
-    }
-};
+class PortraitWindow : public FullFarmIn<540, 960> {};
 
-TEST_P(PortraitWindow, ShowsNoneOfTheHedgeBelowTheStage) {
-    const Image with = game.host().Draw();
-    const auto hedges = game.Find("**/bg_*/hedge");
-    ASSERT_FALSE(hedges.empty());
-    for (const Ref<Object>& hedge : hedges) hedge->SetActive(false);
-    const Image without = game.host().Draw();
-    EXPECT_TRUE(with.pixels == without.pixels);
-}
+TEST_P(PortraitWindow, ShowsNoneOfTheHedgeBelowTheStage) { EXPECT_TRUE(SameWithout({"**/bg_*/hedge"})); }
 
 INSTANTIATE_TEST_SUITE_P(BothFarms, PortraitWindow, testing::Values("full_farm", "full_resort"));
 
