@@ -1,6 +1,7 @@
 #include "farm/facility.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 #include <gmock/gmock.h>
 
 #include "core/manager.h"
@@ -216,6 +217,41 @@ TEST_F(NewFarmTest, MostOfASwimmerShowsOverTheKeeperWhoWalksAlongTheFrontOfItsPo
         }
     }
     EXPECT_GE(swimmers, 8);
+}
+
+/// The share of `part` that lies inside `whole`.
+float ShareInside(const Rect& part, const Rect& whole) {
+    const Vec2 common = glm::max(glm::min(part.max, whole.max) - glm::max(part.min, whole.min), Vec2(0));
+    return common.x * common.y / (part.Size().x * part.Size().y);
+}
+
+/// The bundle that an animal is fed lands beside its chin, clear of the upper half of its picture, where its
+/// face is: a grazer's above its bundle, a swimmer's ahead of it.
+TEST_F(NewFarmTest, AnEatingAnimalsBundleLandsClearOfItsFace) {
+    for (const auto& [save, farm] : {std::pair("full_farm", 0), std::pair("full_resort", 1)}) {
+        Play(fmt::format("include saves/{}.save\nset FARM_TYPE {}\nstart\nwait 3", save, farm));
+        int fed = 0;
+        for (const Ref<Facility>& plot : Manager::instance->map->facility_list) {
+            for (int slot = 0; slot < 2; ++slot) {
+                const Ref<FarmAnimal> animal = plot->animal_info.animals.at(slot);
+                if (!animal || animal->my_id == Facility::AnimalInfo::TREE) continue;
+                plot->GiveGrass(slot, true, false);
+                // It has landed, and not yet begun to shrink away.
+                Play("wait 0.3");
+                const Ref<Object> bundle = plot->object().Find("eat_grass(Clone)");
+                ASSERT_TRUE(bundle) << Name(animal->type);
+                const Rect picture = Shown(animal->object().Child("sprite"));
+                const Rect upper_half{{picture.min.x, picture.Center().y}, picture.max};
+                // At most the tips of its leaves.
+                EXPECT_LT(ShareInside(Shown(bundle->Child("sprite")), upper_half), 0.2f)
+                    << Name(animal->type);
+                Play("wait 0.4");
+                ++fed;
+            }
+        }
+        EXPECT_GE(fed, 16) << save;
+        Play("quit");
+    }
 }
 
 }  // namespace
