@@ -179,5 +179,20 @@ TEST_F(RewardTest, FarmEffectsAreDrawnUnderOpenScreensAndTheLevelUpOverThem) {
     EXPECT_GT(std::ranges::min(orders(*banner)), screen);
 }
 
+// The dice board's farm square hangs a card over the board, and its coins and stars spring out over that
+// card.
+TEST_F(RewardTest, TheFarmCardsRewardsFlyOutOverIt) {
+    Play(
+        "include dice/by_the_farm.steps\ntap **/sugoroku_cursor*/left\n"
+        "until 2 text **/sugoroku_farm_prompt*/bg/coin/text == 60");
+    ASSERT_TRUE(game.Until(3, [this] { return game.Find("effect_*").size() == 2; }));
+    int card = INT_MIN;
+    game.Find("**/sugoroku_farm_prompt*").at(0)->ForEachDescendant([&](const Object& each) {
+        if (each.renderer()) card = std::max(card, each.renderer()->order);
+    });
+    for (const Ref<Object>& effect : game.Find("effect_*"))
+        EXPECT_GT(effect->Get<ParticleSystem>().order, card) << effect->name;
+}
+
 }  // namespace
 }  // namespace bm
