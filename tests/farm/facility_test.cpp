@@ -245,6 +245,12 @@ TEST_F(NewFarmTest, AnEatingAnimalsBundleLandsClearOfItsFace) {
                 // At most the tips of its leaves.
                 EXPECT_LT(ShareInside(Shown(bundle->Child("sprite")), upper_half), 0.2f)
                     << Name(animal->type);
+                // Over its animal, and under the keeper who may walk in front of it.
+                const int order = bundle->Child("sprite").renderer()->order;
+                EXPECT_GT(order, animal->object().Child("sprite").renderer()->order) << Name(animal->type);
+                if (const Ref<Object> keeper = plot->object().Find("human(Clone)")) {
+                    EXPECT_LT(order, keeper->Child("body").renderer()->order) << Name(animal->type);
+                }
                 Play("wait 0.4");
                 ++fed;
             }

@@ -1,4 +1,5 @@
 #include "core/manager.h"
+#include "core/utils.h"
 #include "engine/scene/object.h"
 #include "farm/facility.h"
 #include "farm/farm_animal.h"
@@ -24,8 +25,10 @@ void Facility::GiveGrass(int slot, bool grass, bool immediate) {
     const Ref<FarmAnimal> animal = animal_info.animals.at(slot);
     if (!animal) return;
     if (grass) {
-        Common::OccurGrass(object(), animal->object().position,
-                           Owned(animal, [this, slot] { Eating(slot); }));
+        Object& bundle = Common::OccurGrass(object(), animal->object().position,
+                                            Owned(animal, [this, slot] { Eating(slot); }));
+        // Over the animals, under a keeper who walks in front of them.
+        Utils::SetOrderInLayer(bundle, GetBaseOrder());
     } else {
         animal->AskForGrass(GetBaseOrder() + 80);
     }

@@ -7,10 +7,11 @@
 
 namespace bm::Common {
 
-void OccurGrass(Object& parent, Vec2 pos, Callback call) {
+Object& OccurGrass(Object& parent, Vec2 pos, Callback call) {
     Object& feed = Instantiate(Utils::FarmPrefab("eat_grass"), parent);
     feed.position = {pos, 0};
     feed.Get<AnimEvent>().SetFinishCallback(std::move(call));
+    return feed;
 }
 
 Object& OccurGiveGrassBalloon(Object& parent, Vec2 pos, int order_in_layer, bool flipX) {
