@@ -13,8 +13,8 @@ class Object;
 // Short-lived feedback on the farm. A point is local where a parent is given, and in world units otherwise.
 namespace bm::Common {
 
-/// Feed drops in front of an animal; `call` runs when it has landed. Its orders are over a plot's base, which the
-/// caller adds.
+/// Feed drops in front of an animal; `call` runs when it has landed. Its orders are over a plot's base, which
+/// the caller adds.
 Object& OccurGrass(Object& parent, Vec2 pos, Callback call);
 
 /// The product rises from `pos` and flies to `target`. A horse or a show animal is paid in coins instead.
