@@ -66,13 +66,7 @@ TEST_F(HotelTest, AWorkerAnswersTheFirstRingAfterAGuestWasIgnored) {
 
 // Inside, the worker walks in front of the rooms, just where their stays count down.
 TEST_F(HotelTest, TheCountdownsAreDrawnOverTheWorkerInside) {
-    const auto drawn = [this](std::string_view path) {
-        std::vector<int> orders;
-        game.Find(path).at(0)->ForEachDescendant([&](const Object& each) {
-            if (each.renderer()) orders.push_back(each.renderer()->order);
-        });
-        return orders;
-    };
+    const auto drawn = [this](std::string_view path) { return DrawnOrders(*game.Find(path).at(0)); };
     Start("set HOTEL_CUSTOMER_TYPE_3 2\nset HOTEL_CUSTOMER_TIME_3 now");
     AssignWorker();
     Play("tap **/HotelManager/hotel_*\nwait 0.5");

@@ -160,13 +160,7 @@ TEST_F(RewardTest, TokensAreDrawnUnderTheScreensOpenInFrontOfWhereTheyComeFrom) 
 
 // The farm's confetti and smoke, too; its level-up banner, at the scene's top, stands over every screen.
 TEST_F(RewardTest, FarmEffectsAreDrawnUnderOpenScreensAndTheLevelUpOverThem) {
-    const auto orders = [](const Effect& effect) {
-        std::vector<int> drawn{effect.object().Get<Renderer>().order};
-        effect.object().ForEachDescendant([&](const Object& each) {
-            if (each.renderer()) drawn.push_back(each.renderer()->order);
-        });
-        return drawn;
-    };
+    const auto orders = [](const Effect& effect) { return DrawnOrders(effect.object()); };
     Start("set LEVEL 30");
     Object& plot = *game.Find("Manager/facility0").at(0);
     const Ref<Effect> confetti = Effect::Run("Prefab/effect_paper", plot.WorldPosition(), plot);
@@ -186,10 +180,7 @@ TEST_F(RewardTest, TheFarmCardsRewardsFlyOutOverIt) {
         "include dice/by_the_farm.steps\ntap **/sugoroku_cursor*/left\n"
         "until 2 text **/sugoroku_farm_prompt*/bg/coin/text == 60");
     ASSERT_TRUE(game.Until(3, [this] { return game.Find("effect_*").size() == 2; }));
-    int card = INT_MIN;
-    game.Find("**/sugoroku_farm_prompt*").at(0)->ForEachDescendant([&](const Object& each) {
-        if (each.renderer()) card = std::max(card, each.renderer()->order);
-    });
+    const int card = std::ranges::max(DrawnOrders(*game.Find("**/sugoroku_farm_prompt*").at(0)));
     for (const Ref<Object>& effect : game.Find("effect_*"))
         EXPECT_GT(effect->Get<ParticleSystem>().order, card) << effect->name;
 }

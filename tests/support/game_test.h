@@ -1,10 +1,13 @@
 #pragma once
 
 #include <iostream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/draw/renderer.h"
 #include "engine/log.h"
+#include "engine/scene/object.h"
 #include "playtest/interpreter.h"
 #include "playtest/session.h"
 
@@ -36,6 +39,16 @@ protected:
             throw;
         }
         return stop();
+    }
+
+    /// The orders of every picture and text drawn at and below `root`.
+    static std::vector<int> DrawnOrders(Object& root) {
+        std::vector<int> orders;
+        if (root.renderer()) orders.push_back(root.renderer()->order);
+        root.ForEachDescendant([&](const Object& each) {
+            if (each.renderer()) orders.push_back(each.renderer()->order);
+        });
+        return orders;
     }
 
     Session game;
