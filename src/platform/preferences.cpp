@@ -133,7 +133,8 @@ bool Preferences::Flush() {
     if (generation_ == 0) return true;
 
     const bool saved = Commit(*file_);
-    Commit(*copy_);
+    const bool copied = Commit(*copy_);
+    failure_ = saved || copied ? "" : file_->failure;
     // A file that missed this generation is written whole the next time.
     changed_.clear();
     return saved;
@@ -154,16 +155,16 @@ bool Preferences::Commit(SaveFile& file) {
             lock_ = std::make_unique<FolderLock>(folder_);
         }
         file.Write(values_, changed_, generation_);
-        if (file.failing) fmt::print(stderr, "Saving to {} works again.\n", file.path().string());
-        file.failing = false;
+        if (!file.failure.empty()) fmt::print(stderr, "Saving to {} works again.\n", file.path().string());
+        file.failure.clear();
     } catch (const std::runtime_error& error) {
-        if (!file.failing) {
+        if (file.failure.empty()) {
             fmt::print(stderr, "Cannot save to {}: {}. The game goes on and will keep trying.\n",
                        file.path().string(), error.what());
         }
-        file.failing = true;
+        file.failure = error.what();
     }
-    return !file.failing;
+    return file.failure.empty();
 }
 
 }  // namespace bm::platform

@@ -65,6 +65,9 @@ public:
     void CommitIfDue(double now);
     /// Nothing is committed from now on, as after a crash.
     void Abandon() { abandoned_ = true; }
+    /// Why the farm as it is now is not on disk, as the system gives it; empty while it is. It holds from a
+    /// commit that neither file could take until one of them takes the farm again.
+    const std::string& failure() const { return failure_; }
 
 private:
     void Load();
@@ -81,6 +84,7 @@ private:
     Keys changed_{&changed_memory_};
     std::int64_t generation_ = 0;
     double last_commit_ = 0;
+    std::string failure_;
     bool flush_requested_ = false;
     bool abandoned_ = false;
 };

@@ -143,7 +143,7 @@ void SaveFile::Write(const Values& values, const Preferences::Keys& changed, std
         try {
             sql::Database& database = Connection();
             database.Run("BEGIN IMMEDIATE");
-            const bool one_behind = Holds(generation - 1) && !changed.empty() && !failing;
+            const bool one_behind = Holds(generation - 1) && !changed.empty() && failure.empty();
             one_behind ? PutChanged(database, values, changed) : PutAll(database, values);
             SealAndCommit(database, values, generation);
         } catch (const sql::Error& error) {

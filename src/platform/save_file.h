@@ -32,7 +32,8 @@ public:
     /// file is first moved aside. Throws if the disk refuses, and then leaves the file as it was.
     void Write(const Preferences::Values& values, const Preferences::Keys& changed, std::int64_t generation);
 
-    bool failing = false;  ///< The last write failed, and the player has been told.
+    /// Why the last write failed, as the player has been told; empty if it did not.
+    std::string failure;
 
 private:
     void MoveAside() const;
