@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/fault.h"
 #include "engine/log.h"
+#include "platform/desktop/signals.h"
 #include "platform/folders.h"
 
 namespace bm {
@@ -44,5 +45,6 @@ int Play(int argc, char** argv) {
 }  // namespace bm
 
 int main(int argc, char** argv) {
+    bm::platform::HandleDesktopSignals();
     return bm::RunProgram("brindlemoor", [=] { return bm::Play(argc, argv); });
 }

@@ -43,15 +43,20 @@ shows_ground() {
 
 launch() { launch_on after_tutorial.save "$@"; }
 
-# launch_on SAVE OPTION...: the game on a farm of its own.
+# launch_on SAVE OPTION...: the game on a farm of its own, its log in the file named by $errors (log).
 launch_on() {
     "$build/playtest" --data-dir "$save" "$saves/$1" >/dev/null
     shift
     # A shell starts its background jobs with SIGINT ignored.
-    env --default-signal=INT "$game" "$@" 2>log &
+    env --default-signal=INT "$game" "$@" 2>"${errors:-log}" &
     pid=$!
-    eventually find_window
-    eventually shows_ground
+    eventually is_playing
+}
+
+# The window shows the farm. A game that ends on the way there fails at once.
+is_playing() {
+    ! has_ended || fail "the game ended as it started"
+    find_window && shows_ground
 }
 
 # The user and system time of the game, in hundredths of a second.
@@ -190,6 +195,29 @@ case_sound() {
     local burst=$(loudest 0 $((5 * A_SECOND)))
     ((burst > 5000)) || fail "the harvests are not heard: $burst"
     ((burst < KNEE)) || fail "the harvests are too loud: $burst"
+}
+
+# Hiding and showing the window logs a line each way.
+log_a_line() {
+    xdotool windowunmap --sync "$window" && xdotool windowmap --sync "$window" ||
+        fail "the game ended as it wrote its log"
+}
+
+# The terminal's hang-up ends the game as SIGTERM does, and a log whose reader has gone does not end it.
+case_signals() {
+    start_display
+    launch
+    kill -HUP "$pid"
+    expect_clean_quit
+
+    mkfifo reader
+    head -c 20 <reader >/dev/null &
+    local reader=$!
+    errors=reader launch --debug
+    while kill -0 "$reader" 2>/dev/null; do log_a_line; done
+    log_a_line
+    kill -TERM "$pid"
+    expect_clean_quit
 }
 
 case_second_game() {

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "platform/desktop/signals.h"
+
 namespace bm::platform {
 namespace {
 
@@ -70,6 +72,7 @@ Window::Window(const char* title, const char* application_id, std::optional<Size
 
 void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (HasHungUp()) closed_ = true;
 }
 
 void Window::SleepUntilEvent() {

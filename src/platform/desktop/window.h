@@ -24,7 +24,7 @@ public:
     void SleepUntilEvent();
     Controls NextControls() { return controls_.NextFrame(); }
     bool IsMinimised() const;
-    /// By the close button, SIGINT or SIGTERM.
+    /// By the close button, SIGINT, SIGTERM or SIGHUP.
     bool IsClosed() const { return closed_; }
 
     /// Shows the frame, and returns when it is time for the next.
