@@ -360,11 +360,10 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
     const auto remove_all = [](const fs::path& at) {
         for (const auto& entry : fs::directory_iterator(at)) fs::remove(entry.path());
     };
-    const auto put_copies_in_place = [](const fs::path& at) {
-        for (const std::string_view name : {Preferences::FILE_NAME, Preferences::COPY_NAME}) {
-            fs::copy_file(at / name, at / "copied");
-            fs::rename(at / "copied", at / name);
-        }
+    const auto put_another_farm_in_place = [](const fs::path& at) {
+        Preferences(at / "other").Set("OTHER", 1);
+        for (const std::string_view name : {Preferences::FILE_NAME, Preferences::COPY_NAME})
+            fs::rename(at / "other" / name, at / name);
     };
     struct Case {
         std::string what;
@@ -384,7 +383,7 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
     cases.push_back({"another's hidden index", 0, "save.db-shm", hidden});
     cases.push_back({"another's hidden log", 0, "save.db-wal", hidden, nullptr, "Cannot read"});
     cases.push_back({"files removed", 0, "", nullptr, remove_all});
-    cases.push_back({"files replaced", 0, "", nullptr, put_copies_in_place});
+    cases.push_back({"files replaced", 0, "", nullptr, put_another_farm_in_place});
 
     int number = 0;
     for (const Case& each : cases) {
@@ -408,6 +407,8 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
         const std::string outcome = AsNobody([&]() -> std::string {
             try {
                 Open();
+                store->Set("COIN", 1);
+                if (!store->Flush()) return "not saved at first: " + store->failure();
                 if (each.meddle) each.meddle(place);
                 store->Set("COIN", 2);
                 if (!store->Flush()) return "not saved: " + store->failure();
