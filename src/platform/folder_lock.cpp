@@ -18,6 +18,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
         close(descriptor_);
         throw SaveError("Another game is already running with the save in " + folder.string() + ".");
     }
+    // Without /proc, the folder's own name is the only one.
+    short_name_ = "/proc/self/fd/" + std::to_string(descriptor_);
+    if (std::error_code unknown; !std::filesystem::is_directory(short_name_, unknown)) short_name_ = folder;
 }
 
 FolderLock::~FolderLock() { close(descriptor_); }

@@ -11,11 +11,15 @@ public:
     /// Throws `SaveError` if the folder is taken or cannot be opened.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
+    /// A short name for the folder, through the lock's descriptor, which reaches its files however long the
+    /// folder's own name is.
+    const std::filesystem::path& ShortName() const { return short_name_; }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
     int descriptor_;
+    std::filesystem::path short_name_;
 };
 
 }  // namespace bm::platform

@@ -16,13 +16,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A disk that is full or read-only may take the save later in the session.
-bool MayPassOff(int error) { return error == EROFS || error == ENOSPC || error == EDQUOT; }
+/// The system tells only what failed last, such as "File exists" for a link that leads nowhere.
+std::string WhyCannotMake(const fs::path& folder, const std::error_code& error) {
+    fs::path reached;
+    for (const fs::path& element : folder) {
+        reached /= element;
+        std::error_code unknown;
+        if (!fs::exists(fs::symlink_status(reached, unknown))) break;
+        const fs::file_status followed = fs::status(reached, unknown);
+        if (!fs::exists(followed)) {
+            const bool nothing_there = !unknown || unknown == std::errc::no_such_file_or_directory;
+            return fmt::format("{} is a link to {}, {}", reached.string(),
+                               fs::read_symlink(reached, unknown).string(),
+                               nothing_there ? "which does not exist" : unknown.message());
+        }
+        if (!fs::is_directory(followed)) return fmt::format("{} is not a folder", reached.string());
+    }
+    return error.message();
+}
 
 /// A folder may be opened and locked and still take no file, as those of /proc do. The lock keeps other
 /// games away from the probe.
-void CheckCanHoldFiles(const fs::path& folder) {
-    const std::string probe = folder / "save.probe";
+void CheckCanHoldFiles(const fs::path& folder, const fs::path& short_name) {
+    const std::string probe = short_name / "save.probe";
     unlink(probe.c_str());
     const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor >= 0) {
@@ -32,6 +48,13 @@ void CheckCanHoldFiles(const fs::path& folder) {
     }
     if (const int error = errno; !MayPassOff(error))
         throw SaveError(fmt::format("Cannot save in {}: {}", folder.string(), std::strerror(error)));
+}
+
+/// For the player, without the library's words around the system's.
+std::string Cause(const std::runtime_error& error) {
+    if (const auto* refused = dynamic_cast<const fs::filesystem_error*>(&error))
+        return refused->code().message();
+    return error.what();
 }
 
 }  // namespace
@@ -45,12 +68,17 @@ Preferences::Preferences(fs::path folder)
     std::error_code cannot_be_made;
     fs::create_directories(folder_, cannot_be_made);
     if (cannot_be_made && MayPassOff(cannot_be_made.value())) return;
-    if (std::error_code unknown; cannot_be_made && !fs::exists(fs::symlink_status(folder_, unknown)))
-        throw SaveError(fmt::format("Cannot make {}: {}", folder_.string(), cannot_be_made.message()));
-
-    lock_ = std::make_unique<FolderLock>(folder_);
-    CheckCanHoldFiles(folder_);
-    Load();
+    if (cannot_be_made) {
+        throw SaveError(
+            fmt::format("Cannot make {}: {}", folder_.string(), WhyCannotMake(folder_, cannot_be_made)));
+    }
+    try {
+        LockFolder();
+        CheckCanHoldFiles(folder_, lock_->ShortName());
+        Load();
+    } catch (const fs::filesystem_error& error) {
+        throw SaveError(fmt::format("Cannot save in {}: {}", folder_.string(), error.code().message()));
+    }
 }
 
 Preferences::~Preferences() { Flush(); }
@@ -72,7 +100,17 @@ void Preferences::Load() {
     }
     values_ = std::move(contents->values);
     generation_ = contents->generation;
+    file_->RequireWritable();
+    copy_->RequireWritable();
     Flush();
+}
+
+/// The files are reached through the lock from now on, since the folder's own name may be too long for
+/// SQLite.
+void Preferences::LockFolder() {
+    lock_ = std::make_unique<FolderLock>(folder_);
+    file_->ReachThrough(lock_->ShortName());
+    copy_->ReachThrough(lock_->ShortName());
 }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
@@ -152,17 +190,18 @@ bool Preferences::Commit(SaveFile& file) {
     try {
         if (!lock_) {
             fs::create_directories(folder_);
-            lock_ = std::make_unique<FolderLock>(folder_);
+            LockFolder();
         }
         file.Write(values_, changed_, generation_);
         if (!file.failure.empty()) fmt::print(stderr, "Saving to {} works again.\n", file.path().string());
         file.failure.clear();
     } catch (const std::runtime_error& error) {
+        const std::string cause = Cause(error);
         if (file.failure.empty()) {
             fmt::print(stderr, "Cannot save to {}: {}. The game goes on and will keep trying.\n",
-                       file.path().string(), error.what());
+                       file.path().string(), cause);
         }
-        file.failure = error.what();
+        file.failure = cause;
     }
     return file.failure.empty();
 }

@@ -37,8 +37,8 @@ public:
     static constexpr double COMMIT_SECONDS = 4;
 
     /// Makes the folder if need be. Throws `SaveError` if another game is using it, if it holds a save of
-    /// which neither file can be read, or if it can hold no save for a reason other than a full or read-only
-    /// disk.
+    /// which neither file can be read, if this user may not write the save, or if the folder can hold no
+    /// save for a reason other than a full or read-only disk.
     explicit Preferences(std::filesystem::path folder);
     /// Flushes, unless abandoned.
     ~Preferences();
@@ -71,6 +71,7 @@ public:
 
 private:
     void Load();
+    void LockFolder();
     bool Commit(SaveFile& file);
     void Put(std::string_view key, auto value);
 

@@ -1,11 +1,14 @@
 #include "platform/save_file.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace bm::platform {
@@ -117,27 +120,105 @@ void SyncFolder(const fs::path& folder) {
 
 bool AnyPartExists(const std::string& path) { return fs::exists(path) || fs::exists(path + "-wal"); }
 
+std::optional<SaveFile::Identity> IdentityOf(const std::string& name) {
+    struct stat status {};
+    if (stat(name.c_str(), &status) != 0) return std::nullopt;
+    return SaveFile::Identity{status.st_dev, status.st_ino};
+}
+
+/// Zero if this user may write the file.
+int WriteRefusal(const std::string& name) {
+    const int descriptor = open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return errno;
+    close(descriptor);
+    return 0;
+}
+
+/// SQLite does not say which part of a file it could not open.
+std::string UnreadablePart(const std::string& name) {
+    for (const char* ending : sql::FILE_ENDINGS) {
+        const int descriptor = open((name + ending).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0 && errno != ENOENT) return ending;
+        if (descriptor >= 0) close(descriptor);
+    }
+    return "";
+}
+
+/// With the contents, which for a log may be commits, and durably, before it takes the part's name. The
+/// index needs no contents: SQLite builds it anew from the log whenever the first connection opens.
+void ReplaceByOwnCopy(const std::string& part) {
+    if (part.ends_with("-shm")) {
+        fs::remove(part);
+        return;
+    }
+    const std::string draft = part + ".writable";
+    fs::copy_file(part, draft, fs::copy_options::overwrite_existing);
+    fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    const int descriptor = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+    fs::rename(draft, part);
+    SyncFolder(fs::path(part).parent_path());
+}
+
 }  // namespace
 
-SaveFile::SaveFile(fs::path path, Durability durability) : path_(std::move(path)), durability_(durability) {}
+bool MayPassOff(int error) { return error == EROFS || error == ENOSPC || error == EDQUOT; }
 
-bool SaveFile::Exists() const { return fs::exists(path_); }
+SaveFile::SaveFile(fs::path path, Durability durability)
+    : path_(std::move(path)), name_(path_), durability_(durability) {}
+
+bool SaveFile::Exists() const { return fs::exists(name_); }
 
 std::optional<SaveFile::Contents> SaveFile::Read() {
     if (!Exists()) return std::nullopt;
-    try {
-        Contents contents = ReadSealed(sql::Database::ForReading(path_));
-        generation_ = contents.generation;
-        return contents;
-    } catch (const SaveError& error) {
+    const auto report_damage = [this](const SaveError& error) {
         fmt::print(stderr, "The save file {} is damaged: {}.\n", path_.string(), error.what());
-        return std::nullopt;
+    };
+    try {
+        Contents contents = ReadSealed(sql::Database::ForReading(name_));
+        generation_ = contents.generation;
+        identity_ = IdentityOf(name_);
+        return contents;
+    } catch (const sql::Error& error) {
+        // Only a file that has been read may be called damaged.
+        if (error.is_disk) {
+            throw SaveError(
+                fmt::format("Cannot read {}{}: {}", path_.string(), UnreadablePart(name_), error.what()));
+        }
+        report_damage(error);
+    } catch (const SaveError& error) {
+        report_damage(error);
+    }
+    return std::nullopt;
+}
+
+void SaveFile::RequireWritable() const {
+    if (!generation_) return;  // It will be set aside.
+    for (const char* ending : sql::FILE_ENDINGS) {
+        const std::string part = name_.string() + ending;
+        const std::string shown = path_.string() + ending;
+        if (std::error_code unknown; !fs::is_regular_file(part, unknown)) continue;
+        const int refusal = WriteRefusal(part);
+        if (refusal == 0 || MayPassOff(refusal)) continue;
+        if (*ending == '\0')
+            throw SaveError(fmt::format("Cannot save to {}: {}", shown, std::strerror(refusal)));
+        try {
+            ReplaceByOwnCopy(part);
+        } catch (const fs::filesystem_error& error) {
+            if (!MayPassOff(error.code().value()))
+                throw SaveError(fmt::format("Cannot save to {}: {}", shown, error.code().message()));
+        }
     }
 }
 
 void SaveFile::Write(const Values& values, const Preferences::Keys& changed, std::int64_t generation) {
+    if (generation_ && IsGone()) LetGo();
     if (!generation_) {
-        MoveAside();
+        if (const auto kept = MoveAside("damaged"))
+            fmt::print(stderr, "The damaged save file is kept as {}.\n", *kept);
         Create(values, generation);
     } else {
         try {
@@ -152,25 +233,53 @@ void SaveFile::Write(const Values& values, const Preferences::Keys& changed, std
             if (error.is_damage) generation_.reset();
             throw;
         }
+        log_identity_ = IdentityOf(name_.string() + "-wal");
     }
     generation_ = generation;
 }
 
-void SaveFile::MoveAside() const {
-    const std::string from = path_.string();
-    if (!AnyPartExists(from)) return;
-    std::string to;
-    for (int number = 1; to.empty() || AnyPartExists(to); ++number)
-        to = fmt::format("{}.damaged-{}", from, number);
-    for (const char* ending : sql::FILE_ENDINGS) {
-        if (fs::exists(from + ending)) fs::rename(from + ending, to + ending);
+/// Every commit would go to a file that no name leads to, and be lost as the game quits.
+bool SaveFile::IsGone() const {
+    struct stat status {};
+    if (stat(name_.c_str(), &status) != 0) return errno == ENOENT;
+    return identity_ != Identity{status.st_dev, status.st_ino};
+}
+
+/// Closing writes nothing, as the names lead elsewhere now. The file's own log goes, since the farm in memory
+/// holds all its commits; whatever else stands at the name is the player's, and is kept aside.
+void SaveFile::LetGo() {
+    if (database_) database_->WriteNothingOnClose();
+    database_.reset();
+    const std::string log = name_.string() + "-wal";
+    if (log_identity_ && IdentityOf(log) == log_identity_) fs::remove(log);
+    if (const auto kept = MoveAside("replaced")) {
+        fmt::print(stderr,
+                   "The save file {} was replaced while the game ran, so it is written anew; the file "
+                   "found there is kept as {}.\n",
+                   path_.string(), *kept);
+    } else {
+        fmt::print(stderr, "The save file {} was removed while the game ran, so it is written anew.\n",
+                   path_.string());
     }
-    fmt::print(stderr, "The damaged save file is kept as {}.\n", to);
+    generation_.reset();
+}
+
+/// Gives the name that the player knows it by, if there was anything to move.
+std::optional<std::string> SaveFile::MoveAside(std::string_view why) const {
+    const std::string from = name_.string();
+    if (!AnyPartExists(from)) return std::nullopt;
+    std::string suffix;
+    for (int number = 1; suffix.empty() || AnyPartExists(from + suffix); ++number)
+        suffix = fmt::format(".{}-{}", why, number);
+    for (const char* ending : sql::FILE_ENDINGS) {
+        if (fs::exists(from + ending)) fs::rename(from + ending, from + suffix + ending);
+    }
+    return path_.string() + suffix;
 }
 
 /// The file appears under its name only when it is whole, so an empty one is always damage.
-void SaveFile::Create(const Values& values, std::int64_t generation) const {
-    const std::string draft = path_.string() + ".new";
+void SaveFile::Create(const Values& values, std::int64_t generation) {
+    const std::string draft = name_.string() + ".new";
     for (const char* ending : sql::FILE_ENDINGS) fs::remove(draft + ending);
     {
         sql::Database database = sql::Database::ForWriting(draft);
@@ -182,13 +291,15 @@ void SaveFile::Create(const Values& values, std::int64_t generation) const {
         // Closing would empty the log too, but would keep a failure to itself.
         database.Run("PRAGMA wal_checkpoint(TRUNCATE)");
     }
-    fs::rename(draft, path_);
-    SyncFolder(path_.parent_path());
+    fs::rename(draft, name_);
+    SyncFolder(name_.parent_path());
+    identity_ = IdentityOf(name_);
+    log_identity_.reset();
 }
 
 sql::Database& SaveFile::Connection() {
     if (!database_) {
-        database_ = sql::Database::ForWriting(path_);
+        database_ = sql::Database::ForWriting(name_);
         database_->Run(durability_ == Durability::SURVIVES_POWER_CUT ? "PRAGMA synchronous = FULL"
                                                                      : "PRAGMA synchronous = NORMAL");
     }

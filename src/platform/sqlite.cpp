@@ -1,10 +1,48 @@
 #include "platform/sqlite.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace bm::platform::sql {
 namespace {
+
+/// SQLite's own file layers turn a name into one without links, so that a folder's short name through its
+/// descriptor grows back into the long one, and they refuse a name of more than 512 bytes. The game's layers
+/// are the system's, except that they keep an absolute name as it is given: while the game holds the
+/// folder's lock, no other name leads to its files. The `-none` one takes no locks, for reading a file as
+/// it was found.
+constexpr const char* LAYER = "brindlemoor";
+constexpr std::pair<const char*, const char*> LAYERS[] = {{LAYER, "unix"}, {"brindlemoor-none", "unix-none"}};
+
+int (*system_full_name)(sqlite3_vfs*, const char*, int, char*) = nullptr;
+
+int KeepAbsoluteName(sqlite3_vfs* layer, const char* name, int room, char* full_name) {
+    if (name[0] != '/') return system_full_name(layer, name, room, full_name);
+    const std::size_t length = std::strlen(name);
+    if (length >= static_cast<std::size_t>(room)) return SQLITE_CANTOPEN;
+    std::memcpy(full_name, name, length + 1);
+    return SQLITE_OK;
+}
+
+const char* Layer() {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        for (const auto& [name, system_name] : LAYERS) {
+            // SQLite keeps it for as long as the program runs.
+            auto* ours = new sqlite3_vfs(*sqlite3_vfs_find(system_name));
+            system_full_name = ours->xFullPathname;
+            ours->zName = name;
+            ours->xFullPathname = KeepAbsoluteName;
+            sqlite3_vfs_register(ours, 0);
+        }
+    });
+    return LAYER;
+}
 
 std::string Uri(const std::filesystem::path& path) {
     std::string uri = "file://";
@@ -26,19 +64,32 @@ void RequirePlainFiles(const std::filesystem::path& path) {
     }
 }
 
+/// SQLite's words for a fault of the disk ("disk I/O error") do not say what the player could mend.
+std::string Cause(sqlite3* connection) {
+    const int code = sqlite3_errcode(connection) & 0xff;
+    if (code == SQLITE_FULL) return std::strerror(ENOSPC);
+    if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) {
+        if (const int error = sqlite3_system_errno(connection); error != 0) return std::strerror(error);
+    }
+    return sqlite3_errmsg(connection);
+}
+
 }  // namespace
 
 Error::Error(sqlite3* connection)
-    : SaveError(sqlite3_errmsg(connection)),
+    : SaveError(Cause(connection)),
       is_damage(sqlite3_errcode(connection) == SQLITE_CORRUPT ||
-                sqlite3_errcode(connection) == SQLITE_NOTADB) {}
+                sqlite3_errcode(connection) == SQLITE_NOTADB) {
+    constexpr int DISK[] = {SQLITE_CANTOPEN, SQLITE_IOERR, SQLITE_FULL, SQLITE_READONLY, SQLITE_NOMEM};
+    is_disk = std::ranges::find(DISK, sqlite3_errcode(connection) & 0xff) != std::end(DISK);
+}
 
 Database::Database(const std::filesystem::path& path, std::string_view options, int flags)
     : connection_(nullptr, sqlite3_close) {
     RequirePlainFiles(path);
     sqlite3* connection = nullptr;
     const std::string uri = Uri(path) + std::string(options);
-    const int result = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
+    const int result = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, Layer());
     connection_.reset(connection);
     if (result != SQLITE_OK) throw Error(connection);
     constexpr std::pair<int, int> DEFENSIVE[] = {{SQLITE_DBCONFIG_DEFENSIVE, 1},
@@ -59,10 +110,14 @@ Database Database::ForReading(const std::filesystem::path& path) {
     // "immutable" would skip the log that a crash leaves. Without locks and in exclusive mode, SQLite reads
     // the log with its index in memory instead of in a new file.
     const bool has_log = std::filesystem::exists(path.string() + "-wal");
-    Database database(path, has_log ? "?vfs=unix-none" : "?immutable=1", SQLITE_OPEN_READONLY);
-    sqlite3_db_config(database.connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Database database(path, has_log ? "?vfs=brindlemoor-none" : "?immutable=1", SQLITE_OPEN_READONLY);
+    database.WriteNothingOnClose();
     database.Run("PRAGMA locking_mode = EXCLUSIVE");
     return database;
+}
+
+void Database::WriteNothingOnClose() {
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void Database::Run(const char* statements) {

@@ -17,11 +17,13 @@ struct Error : SaveError {
     explicit Error(sqlite3* connection);
     Error(const std::string& message, bool is_damage) : SaveError(message), is_damage(is_damage) {}
 
-    bool is_damage;  ///< The fault lies in the file's contents, not in the disk.
+    bool is_damage;        ///< The fault lies in the file's contents, not in the disk.
+    bool is_disk = false;  ///< The file could not be opened, read or written, whatever it holds.
 };
 
-/// Every operation throws `Error`. A file may come from anywhere, so it is opened only if it and its parts
-/// are plain files, which cannot block, and nothing stored in it runs: no trigger, view or extension.
+/// Every operation throws `Error`, whose message is the system's cause where there is one. A file may come
+/// from anywhere, so it is opened only if it and its parts are plain files, which cannot block, and nothing
+/// stored in it runs: no trigger, view or extension.
 class Database {
 public:
     static Database ForWriting(const std::filesystem::path& path);
@@ -29,6 +31,9 @@ public:
     static Database ForReading(const std::filesystem::path& path);
 
     void Run(const char* statements);
+    /// No last checkpoint, so that closing neither writes nor deletes a part of the file by its name, which
+    /// may lead to another file by then.
+    void WriteNothingOnClose();
 
 private:
     friend class Statement;

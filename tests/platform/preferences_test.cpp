@@ -5,7 +5,9 @@
 #include <optional>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -56,7 +58,7 @@ public:
 
 class PreferencesTest : public testing::Test {
 protected:
-    void Open() { store.emplace(folder.path()); }
+    void Open() { store.emplace(place); }
     void Crash() {
         store->Abandon();
         store.reset();
@@ -77,6 +79,7 @@ protected:
     }
 
     TempFolder folder;
+    fs::path place = folder.path();  ///< Of the save.
     const fs::path file = folder.path() / Preferences::FILE_NAME;
     const fs::path copy = folder.path() / Preferences::COPY_NAME;
     std::optional<Preferences> store;
@@ -233,6 +236,7 @@ TEST_F(PreferencesTest, PlaysOnThroughAFullDiskAndCatchesUp) {
         EXPECT_EQ(store->values(), farm);
         store->Set("COIN", 2);
         EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(store->failure(), "File too large");
         EXPECT_EQ(Number("COIN"), 2);
     }
     store->Set("EXP", 3);
@@ -291,13 +295,138 @@ TEST_F(PreferencesTest, PlaysOnThroughAReadOnlyDiskAndCatchesUp) {
 TEST(PreferencesFolder, RefusesAFolderThatCanNeverHoldASave) {
     const TempFolder folder;
     folder.Write("plain", "");
-    fs::create_symlink(folder.path() / "nowhere/save", folder.path() / "dangling");
-    for (const fs::path& place :
-         {folder.path() / "plain", folder.path() / "plain/save", folder.path() / "dangling",
-          fs::path("/proc/brindlemoor"), fs::path("/proc/self")}) {
-        EXPECT_THAT([&] { Preferences store(place); },
-                    testing::ThrowsMessage<SaveError>(HasSubstr(place.string())))
+    const fs::path dangling = folder.path() / "dangling";
+    fs::create_symlink(folder.path() / "nowhere/save", dangling);
+    const std::string leads_nowhere =
+        dangling.string() + " is a link to " + folder.path().string() + "/nowhere/save, which does not exist";
+    const struct {
+        fs::path place;
+        std::string cause;
+    } PLACES[] = {
+        {folder.path() / "plain", "plain is not a folder"},
+        {folder.path() / "plain/save", "plain is not a folder"},
+        {dangling, leads_nowhere},
+        {dangling / "brindlemoor", leads_nowhere},
+        {folder.path() / std::string(300, 'x') / std::string(5000, 'x'), "File name too long"},
+        {"/proc/brindlemoor", ""},
+        {"/proc/self", ""},
+    };
+    for (const auto& [place, cause] : PLACES) {
+        EXPECT_THAT([&] { Preferences store(place); }, testing::ThrowsMessage<SaveError>(testing::AllOf(
+                                                           HasSubstr(place.string()), HasSubstr(cause))))
             << place;
+    }
+}
+
+/// Below `base`, in folders short enough for the system.
+fs::path FolderOfLength(const fs::path& base, std::size_t length) {
+    std::string rest(length - base.string().size() - 1, 'x');
+    for (std::size_t slash = 200; slash + 1 < rest.size(); slash += 201) rest[slash] = '/';
+    return base / rest;
+}
+
+constexpr uid_t NOBODY = 65534;
+
+/// Gives what `play` says, which runs as a user that file modes do refuse, as the superuser's are not.
+std::string AsNobody(const std::function<std::string()>& play) {
+    int said[2];
+    if (pipe(said) != 0) return "no pipe";
+    if (fork() == 0) {
+        const std::string outcome = setgroups(0, nullptr) == 0 && setresgid(NOBODY, NOBODY, NOBODY) == 0 &&
+                                            setresuid(NOBODY, NOBODY, NOBODY) == 0
+                                        ? play()
+                                        : "still the superuser";
+        _exit(write(said[1], outcome.data(), outcome.size()) < 0);
+    }
+    close(said[1]);
+    std::string told;
+    for (char letter; read(said[0], &letter, 1) == 1;) told += letter;
+    close(said[0]);
+    wait(nullptr);
+    return told;
+}
+
+TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
+    const auto make = [](fs::perms mode, uid_t owner) {
+        return [mode, owner](const fs::path& part) {
+            fs::permissions(part, mode);
+            ASSERT_EQ(chown(part.c_str(), owner, owner), 0);
+        };
+    };
+    using enum fs::perms;
+    const auto read_only = make(owner_read | group_read | others_read, NOBODY);
+    const auto anothers = make(owner_read | owner_write | group_read | others_read, 0);
+    const auto hidden = make(owner_read | owner_write, 0);
+    const auto remove_all = [](const fs::path& at) {
+        for (const auto& entry : fs::directory_iterator(at)) fs::remove(entry.path());
+    };
+    const auto put_another_farm_in_place = [](const fs::path& at) {
+        Preferences(at / "other").Set("OTHER", 1);
+        for (const std::string_view name : {Preferences::FILE_NAME, Preferences::COPY_NAME})
+            fs::rename(at / "other" / name, at / name);
+    };
+    struct Case {
+        std::string what;
+        std::size_t length = 0;                       ///< Of the folder's path, if it is a long one.
+        const char* spoiled = "";                     ///< The part that `spoil` spoils after a crash.
+        std::function<void(const fs::path&)> spoil;   ///< Before the game starts.
+        std::function<void(const fs::path&)> meddle;  ///< While it runs.
+        const char* refusal = nullptr;                ///< How the start is refused for the part, if it is.
+    };
+    std::vector<Case> cases;
+    for (const std::size_t length : {480, 488, 496, 504, 512, 520, 1000, 3000})
+        cases.push_back({.what = "a path of " + std::to_string(length), .length = length});
+    cases.push_back({"a read-only file", 0, "save.db", read_only, nullptr, "Cannot save to"});
+    cases.push_back({"another's copy", 0, "save.copy.db", anothers, nullptr, "Cannot save to"});
+    cases.push_back({"a read-only log", 0, "save.db-wal", read_only});
+    cases.push_back({"another's log", 0, "save.copy.db-wal", anothers});
+    cases.push_back({"another's hidden index", 0, "save.db-shm", hidden});
+    cases.push_back({"another's hidden log", 0, "save.db-wal", hidden, nullptr, "Cannot read"});
+    cases.push_back({"files removed", 0, "", nullptr, remove_all});
+    cases.push_back({"files replaced", 0, "", nullptr, put_another_farm_in_place});
+
+    int number = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        place = folder.path() / std::to_string(++number);
+        if (each.length) place = FolderOfLength(place, each.length);
+        Preferences::Values farm = SaveAFarm();
+        // The last commit is only in the logs, as a crash leaves it.
+        if (fork() == 0) {
+            Open();
+            store->Set("LOGGED", 1);
+            _exit(store->Flush() ? 0 : 1);
+        }
+        wait(nullptr);
+        farm.insert({{"LOGGED", 1}, {"COIN", 2}});
+        std::filesystem::permissions(folder.path(), fs::perms::all);
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
+            ASSERT_EQ(lchown(entry.path().c_str(), NOBODY, NOBODY), 0);
+        if (each.spoil) each.spoil(place / each.spoiled);
+
+        const std::string outcome = AsNobody([&]() -> std::string {
+            try {
+                Open();
+                store->Set("COIN", 1);
+                if (!store->Flush()) return "not saved at first: " + store->failure();
+                if (each.meddle) each.meddle(place);
+                store->Set("COIN", 2);
+                if (!store->Flush()) return "not saved: " + store->failure();
+                Crash();
+                Open();
+                if (store->values() != farm) return "saved, but it reads otherwise";
+                for (const auto& entry : fs::directory_iterator(place)) {
+                    if (entry.path().string().find("damaged") != std::string::npos)
+                        return "set aside " + entry.path().filename().string();
+                }
+                return "saved";
+            } catch (const std::exception& error) {
+                return std::string("refused: ") + error.what();
+            }
+        });
+        EXPECT_EQ(outcome, each.refusal ? fmt::format("refused: {} {}: Permission denied", each.refusal,
+                                                      (place / each.spoiled).string())
+                                        : "saved");
     }
 }
 
