@@ -33,8 +33,8 @@ void AddTemplates(NamedAssets::Names& templates) {
         "effect_levelup_mini effect_paper effect_paper_mini effect_trash egg_coin egg_exp exp_bag "
         "exp_bag_large get_fish get_harvest halo heart levelup lock_icon lock_icon_mini map_coin_exp notice "
         "pay_bag pay_bag_large present_prompt present_prompt_with_text present_video present_video_prompt "
-        "progress_1 question selector store_max_balloon ticket_prompt trash_prompt worker_ad_prompt bus "
-        "helicopter");
+        "progress_1 question save_failing_notice save_works_notice selector store_max_balloon ticket_prompt "
+        "trash_prompt worker_ad_prompt bus helicopter");
     // World
     Add(templates, PREFAB,
         "character human worker_icon worker_lv_prompt worker_ok_baloon worker_select_bg_2 "

@@ -23,6 +23,7 @@
 #include "presentation/level_manager.h"
 #include "presentation/progress.h"
 #include "presentation/prompt.h"
+#include "presentation/save_notice.h"
 #include "presentation/sound.h"
 #include "presentation/touch/contents_scroller.h"
 #include "presentation/touch/touch_event_rect.h"
@@ -63,6 +64,7 @@ ComponentRegistry Register() {
     all.Add<Icon>("Icon");
     all.Add<Sound>("Sound");
     all.Add<Prompt>("Prompt");
+    all.Add<SaveNotice>("SaveNotice");
     all.Add<LevelManager>("LevelManager");
     all.Add<Progress>("Progress");
     all.Add<TouchEvent>("TouchEvent");

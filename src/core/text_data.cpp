@@ -90,6 +90,16 @@ constexpr std::array<KindArray<Language, std::string_view>, ROW_MAX> tTEXT = [] 
         "The picture could not be saved",
         "无法保存截图",
         "無法儲存截圖"}};
+    text[SAVE_FAILING] = {{
+        "農場を保存できません",
+        "The farm cannot be saved",
+        "无法保存农场",
+        "無法儲存農場"}};
+    text[SAVE_WORKS_AGAIN] = {{
+        "農場をまた保存できました",
+        "The farm is saved again",
+        "农场已重新保存",
+        "農場已重新儲存"}};
     // clang-format on
     return text;
 }();

@@ -26,6 +26,8 @@ enum Row {
     WAITING_TIME = 24,
     PHOTO_SAVED = 25,
     PHOTO_NOT_SAVED = 26,
+    SAVE_FAILING = 27,
+    SAVE_WORKS_AGAIN = 28,
     ROW_MAX
 };
 

@@ -1,6 +1,5 @@
 #include "platform/preferences.h"
 
-#include <csignal>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -10,13 +9,13 @@
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/save_file.h"
 #include "platform/sqlite.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace bm::platform {
@@ -29,25 +28,6 @@ std::string Bytes(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
 }
 void Overwrite(const fs::path& file, const std::string& bytes) { std::ofstream(file) << bytes; }
-
-/// While it lives no file can be written to, which works for the superuser too.
-class FullDisk {
-public:
-    FullDisk() : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &old_limit_);
-        const rlimit nothing{0, old_limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &old_limit_);
-        std::signal(SIGXFSZ, old_handler_);
-        clearerr(stderr);
-    }
-
-private:
-    void (*old_handler_)(int);
-    rlimit old_limit_{};
-};
 
 /// Ends the tests with SIGALRM if one hangs, as a pipe or an endless query would make it.
 class Watchdog {
