@@ -5,6 +5,7 @@
 #include "app/asset_names.h"
 #include "app/desktop.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/manifest.h"
 #include "engine/fault.h"
 #include "engine/log.h"
 #include "platform/desktop/signals.h"
@@ -36,7 +37,10 @@ int Play(int argc, char** argv) {
         return app.exit(request);
     }
 
-    const Assets assets(platform::AssetFolder(), GameAssetNames());
+    // Before anything reads the install, so that a damaged file is named as such and not by what it breaks.
+    const std::filesystem::path asset_folder = platform::AssetFolder();
+    CheckManifest(asset_folder);
+    const Assets assets(asset_folder, GameAssetNames());
     Desktop(assets, data_folder.empty() ? platform::DefaultDataFolder() : data_folder, size).Run();
     return EXIT_SUCCESS;
 }

@@ -264,34 +264,81 @@ case_installed() {
     expect_refusal share/brindlemoor "$game"
 }
 
-# refuses_without FILE: the installed game, with one file of its assets taken away, on a farm of its own.
+# refused_before_window COPY: the game of that copy of the install, on a farm of its own, ends with status 1 and one
+# line in `said`. With no display to open, a refusal for anything else shows that it came before the window.
+refused_before_window() {
+    status=0
+    cp -r "$save" "$1/save"
+    timeout 60 "$1/bin/brindlemoor" --data-dir "$1/save" 2>"$1/said" || status=$?
+    said=$(<"$1/said")
+    [[ $status == 1 && $(wc -l <"$1/said") == 1 && $said == brindlemoor:* && $said != *"no display"* ]]
+}
+
+# refuses_without FILE: the installed game, with one file of its assets taken away.
 refuses_without() {
-    local copy=copy.$BASHPID status=0
+    local copy=copy.$BASHPID status said
     cp -al usr "$copy" && rm "$copy/share/brindlemoor/$1"
-    cp -r "$save" "$copy/save"
-    timeout 60 "$copy/bin/brindlemoor" --data-dir "$copy/save" 2>"$copy/said" || status=$?
-    local said
-    said=$(<"$copy/said")
-    # With no display to open, a refusal for anything else shows that it came before the window.
-    [[ $status == 1 && $(wc -l <"$copy/said") == 1 && $said == brindlemoor:* && $said != *"no display"* ]] ||
-        echo "without $1 it ended with $status and said: $said"
+    refused_before_window "$copy" || echo "without $1 it ended with $status and said: $said"
     rm -r "$copy"
+}
+
+# refuses_damaged FILE garbled|cut: the installed game, with one file of its assets garbled in its middle or cut to
+# half its length; the refusal names it.
+refuses_damaged() {
+    local copy=copy.$BASHPID status said
+    cp -al usr "$copy"
+    # A copy of its own, since the link would carry the damage into the install.
+    local file=$copy/share/brindlemoor/$1
+    cp --remove-destination "usr/share/brindlemoor/$1" "$file"
+    local size length
+    size=$(stat -c %s "$file")
+    length=$((size > 65536 ? 4096 : 8))
+    if [[ $2 == cut ]]; then
+        truncate -s $((size / 2)) "$file"
+    else
+        head -c $length /dev/urandom |
+            dd of="$file" bs=$length seek=$(((size - length) / 2)) oflag=seek_bytes conv=notrunc status=none
+    fi
+    refused_before_window "$copy" && [[ $said == *"$1"* ]] || echo "$2 $1 ended with $status and said: $said"
+    rm -r "$copy"
+}
+
+# Installs the game and a full farm, and lists the installed assets in `files`.
+install_beside_farm() {
+    cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+    "$build/playtest" --data-dir "$save" "$saves/full_farm.save" >/dev/null
+    mapfile -t files < <(find usr/share/brindlemoor -type f -printf '%P\n' | sort)
+    ((${#files[@]} > 200)) || fail "only ${#files[@]} files are installed"
+}
+
+# four_at_a_time COMMAND...: runs it in the background, adding what it says to the verdicts, and waits while four run.
+four_at_a_time() {
+    "$@" >>verdicts &
+    (($(jobs -rp | wc -l) < 4)) || wait -n
 }
 
 # Whichever file of an install is lost, the game says so in one line before it opens a window.
 case_each_file() {
-    cmake --install "$build" --prefix "$scratch/usr" >/dev/null
-    "$build/playtest" --data-dir "$save" "$saves/full_farm.save" >/dev/null
-    local files
-    mapfile -t files < <(find usr/share/brindlemoor -type f -printf '%P\n' | sort)
-    ((${#files[@]} > 200)) || fail "only ${#files[@]} files are installed"
-    for file in "${files[@]}"; do
-        refuses_without "$file" >>verdicts &
-        (($(jobs -rp | wc -l) < 4)) || wait -n
-    done
+    local files file
+    install_beside_farm
+    for file in "${files[@]}"; do four_at_a_time refuses_without "$file"; done
     wait
     [[ ! -s verdicts ]] || fail "$(sort verdicts)"
     echo "${#files[@]} files, each refused in one line"
+}
+
+# Whichever file of an install is garbled, and every third one cut short, the game names it in one line before it
+# opens a window.
+case_each_damaged_file() {
+    local files i
+    install_beside_farm
+    for i in "${!files[@]}"; do
+        four_at_a_time refuses_damaged "${files[i]}" garbled
+        ((i % 3)) || four_at_a_time refuses_damaged "${files[i]}" cut
+    done
+    wait
+    [[ ! -s verdicts ]] || fail "$(sort verdicts)"
+    echo "${#files[@]} files, each refused in one line when garbled, and every third when cut"
 }
 
 "case_$2"

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine/assets/files.h"
+#include "engine/assets/manifest.h"
 
 namespace bm {
 
@@ -27,7 +28,8 @@ Fingerprint& Fingerprint::Add(std::string_view bytes) {
 
 Fingerprint& Fingerprint::AddFile(const fs::path& file) { return Add(ReadFile(file)); }
 
-Bakery::Bakery(fs::path assets, fs::path baked) : assets(std::move(assets)), baked(std::move(baked)) {}
+Bakery::Bakery(fs::path assets, fs::path baked)
+    : assets(std::move(assets)), baked(std::move(baked)), claimed{this->baked / MANIFEST_FILE} {}
 
 void Bakery::Open() const {
     if (!fs::exists(baked / STAMPS) && !FilesBelow(baked).empty()) {
@@ -38,6 +40,7 @@ void Bakery::Open() const {
 }
 
 void Bakery::Add(Job job) {
+    products.insert(job.outputs.begin(), job.outputs.end());
     claimed.insert(job.outputs.begin(), job.outputs.end());
     claimed.insert(StampOf(job));
     jobs.push_back(std::move(job));

@@ -46,8 +46,10 @@ public:
     bool Try(const std::function<void()>& work);
     /// Runs the stale jobs among those added since the last call, in parallel.
     void RunJobs();
-    /// Deletes the files that no job makes any more.
+    /// Deletes the files that no job makes any more. The manifest, which the bake writes last, is kept.
     void RemoveLeftovers() const;
+    /// Every file that the jobs make, in path order.
+    const std::set<std::filesystem::path>& Products() const { return products; }
     bool HasFailed() const { return !errors.empty(); }
 
 private:
@@ -55,7 +57,8 @@ private:
     void RunIfStale(const Job& job) const;
 
     std::vector<Job> jobs;
-    std::set<std::filesystem::path> claimed;
+    std::set<std::filesystem::path> products;
+    std::set<std::filesystem::path> claimed;  ///< The products, their stamps and the manifest.
     std::mutex errors_mutex;
     std::set<std::string> errors;
 };

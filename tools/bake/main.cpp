@@ -4,6 +4,7 @@
 
 #include "bakery.h"
 #include "engine/assets/files.h"
+#include "engine/assets/manifest.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "sheet.h"
@@ -22,6 +23,15 @@ void AddMarkupJobs(Bakery& bakery) {
     }
 }
 
+/// Lists what is installed, which is every product but the sprite lists (packaging/CMakeLists.txt leaves out
+/// the same). Each bake writes it anew from the files, so that it is right even when no job had to run.
+void WriteInstalledManifest(const Bakery& bakery) {
+    std::vector<fs::path> installed;
+    std::ranges::copy_if(bakery.Products(), std::back_inserter(installed),
+                         [](const fs::path& file) { return file.extension() != SPRITE_LIST_EXTENSION; });
+    WriteManifest(bakery.baked, installed);
+}
+
 void Bake(Bakery& bakery) {
     bakery.Open();
     AddSoundJobs(bakery, bakery.assets.parent_path() / "tools/bake/sound");
@@ -32,6 +42,11 @@ void Bake(Bakery& bakery) {
     AddSpriteIndexJob(bakery);
     bakery.RunJobs();
     bakery.RemoveLeftovers();
+    // A failed job may leave its files half made, which no manifest may vouch for.
+    if (bakery.HasFailed())
+        fs::remove(bakery.baked / MANIFEST_FILE);
+    else
+        WriteInstalledManifest(bakery);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 
 /// Change it when the same picture should bake differently.
 constexpr std::string_view REVISION = "pictures 1";
-constexpr std::string_view LIST_EXTENSION = ".sprites";
 
 /// A drawn sprite that has no place in a pack yet.
 struct Drawing {
@@ -109,7 +108,7 @@ void BakePicture(const PictureMarkup& markup, const std::string& name, const fs:
 void AddPictureJob(Bakery& bakery, const fs::path& file) {
     const std::string name = file.lexically_relative(bakery.assets / "art").replace_extension();
     const fs::path pack = bakery.baked / PackOf(name + "/");
-    const fs::path list = fs::path(pack).replace_extension(LIST_EXTENSION);
+    const fs::path list = fs::path(pack).replace_extension(SPRITE_LIST_EXTENSION);
     PictureMarkup markup(bakery.assets, file);
     Fingerprint inputs = Fingerprint().Add(REVISION);
     for (const fs::path& source : markup.Sources()) inputs.AddFile(source);
@@ -129,7 +128,7 @@ void AddPictureJobs(Bakery& bakery) {
 }
 
 void AddSpriteIndexJob(Bakery& bakery) {
-    std::vector<fs::path> lists = FilesBelow(bakery.baked / "art", LIST_EXTENSION);
+    std::vector<fs::path> lists = FilesBelow(bakery.baked / "art", SPRITE_LIST_EXTENSION);
     std::erase_if(lists, [&](const fs::path& list) { return !bakery.Makes(list); });
     Fingerprint inputs;
     for (const fs::path& list : lists) inputs.AddFile(list);
