@@ -168,7 +168,12 @@ void ReplaceByOwnCopy(const std::string& part) {
 bool MayPassOff(int error) { return error == EROFS || error == ENOSPC || error == EDQUOT; }
 
 SaveFile::SaveFile(fs::path path, Durability durability)
-    : path_(std::move(path)), name_(path_), durability_(durability) {}
+    : path_(std::move(path)), name_(path_), log_name_(name_.string() + "-wal"), durability_(durability) {}
+
+void SaveFile::ReachThrough(const fs::path& folder) {
+    name_ = folder / path_.filename();
+    log_name_ = name_.string() + "-wal";
+}
 
 bool SaveFile::Exists() const { return fs::exists(name_); }
 
@@ -233,7 +238,7 @@ void SaveFile::Write(const Values& values, const Preferences::Keys& changed, std
             if (error.is_damage) generation_.reset();
             throw;
         }
-        log_identity_ = IdentityOf(name_.string() + "-wal");
+        log_identity_ = IdentityOf(log_name_);
     }
     generation_ = generation;
 }
@@ -250,8 +255,7 @@ bool SaveFile::IsGone() const {
 void SaveFile::LetGo() {
     if (database_) database_->WriteNothingOnClose();
     database_.reset();
-    const std::string log = name_.string() + "-wal";
-    if (log_identity_ && IdentityOf(log) == log_identity_) fs::remove(log);
+    if (log_identity_ && IdentityOf(log_name_) == log_identity_) fs::remove(log_name_);
     if (const auto kept = MoveAside("replaced")) {
         fmt::print(stderr,
                    "The save file {} was replaced while the game ran, so it is written anew; the file "

@@ -28,7 +28,7 @@ public:
     /// The path that the player is told of.
     const std::filesystem::path& path() const { return path_; }
     /// From now on the file is reached through `folder`, a shorter name for the one it is in.
-    void ReachThrough(const std::filesystem::path& folder) { name_ = folder / path_.filename(); }
+    void ReachThrough(const std::filesystem::path& folder);
     bool Exists() const;
     /// Nothing if the file is missing or damaged; damage is reported on standard error. A file that the game
     /// did not write counts as damaged: one that is no plain file, holds more than the game's tables, or is
@@ -60,6 +60,7 @@ private:
 
     std::filesystem::path path_;
     std::filesystem::path name_;  ///< Where the file is opened.
+    std::string log_name_;        ///< Kept, so that a commit allocates nothing.
     Durability durability_;
     std::optional<sql::Database> database_;
     std::optional<std::int64_t> generation_;  ///< Nothing while the file is missing or damaged.

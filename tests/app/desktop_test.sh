@@ -6,7 +6,7 @@ build=$(realpath "$1")
 game=$build/brindlemoor
 saves=$(realpath "$(dirname "$0")/../play/saves")
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; umount -q "$save" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 cd "$scratch"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch SDL_AUDIODRIVER=none
@@ -47,6 +47,11 @@ launch() { launch_on after_tutorial.save "$@"; }
 launch_on() {
     "$build/playtest" --data-dir "$save" "$saves/$1" >/dev/null
     shift
+    start_game "$@"
+}
+
+# start_game OPTION...: the game on the farm that is there.
+start_game() {
     # A shell starts its background jobs with SIGINT ignored.
     env --default-signal=INT "$game" "$@" 2>"${errors:-log}" &
     pid=$!
@@ -218,6 +223,28 @@ case_signals() {
     log_a_line
     kill -TERM "$pid"
     expect_clean_quit
+}
+
+# A disk that is full from the start: the game plays on, says so on screen and in its log, and its quit says that
+# the latest changes are not on disk, with status 1.
+case_full_disk() {
+    if [[ ! -v own_mounts ]]; then
+        cd / && rm -rf "$scratch"
+        own_mounts=1 exec unshare --mount --propagation private "$0" "$build" full_disk
+    fi
+    mkdir "$save" && mount -t tmpfs -o size=4m tmpfs "$save" || exit 77
+    "$build/playtest" --data-dir "$save" "$saves/after_tutorial.save" >/dev/null
+    head -c 8m /dev/zero >"$save/filler" 2>/dev/null || true
+    start_display
+    start_game
+    eventually grep -qF "No space left on device. The game goes on" log
+    kill -TERM "$pid"
+    eventually has_ended
+    local status=0
+    wait "$pid" || status=$?
+    ((status == 1)) || fail "the quit ended with status $status"
+    [[ $(tail -1 log) == "brindlemoor: The farm's latest changes are not on disk,"*": No space left on device." ]] ||
+        fail "the quit did not say that the farm is not on disk"
 }
 
 case_second_game() {
