@@ -66,11 +66,11 @@ void Desktop::Run() {
 
     // The quit save has just been tried: a farm that it could not put on disk ends the program as a failure.
     if (const std::string failure = preferences_.failure(); !failure.empty()) {
-        // Another try as the store closes could only fail in silence, or succeed after this line has been said.
+        // Another try as the store closes could only fail in silence, or succeed after this line.
         preferences_.Abandon();
-        throw platform::SaveError(fmt::format(
-            "The farm's latest changes are not on disk, as saving in {} failed: {}.", data_folder_.string(),
-            failure));
+        throw platform::SaveError(
+            fmt::format("The farm's latest changes are not on disk, as saving in {} failed: {}.",
+                        data_folder_.string(), failure));
     }
 }
 

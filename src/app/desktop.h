@@ -18,8 +18,8 @@ public:
     /// Throws, with one line for the player, if the save, the display or an asset cannot be used.
     Desktop(const Assets& assets, std::filesystem::path data_folder, std::optional<platform::Size> size);
 
-    /// Plays until the window is closed or the game quits. Throws, with one line for the player, if the farm as
-    /// it was at the end could not be saved.
+    /// Plays until the window is closed or the game quits. Throws, with one line for the player, if the farm
+    /// as it was at the end could not be saved.
     void Run();
 
     Ticks Now() const override { return platform::SystemTicks(); }

@@ -26,7 +26,8 @@ void SaveNotice::Update(float frame_time) {
 
 void SaveNotice::Show(bool failing) {
     for (const Ref<Object>& shown : object().Children()) Destroy(shown);
-    Object& notice = Instantiate(failing ? "Prefab/save_failing_notice" : "Prefab/save_works_notice", object());
+    Object& notice =
+        Instantiate(failing ? "Prefab/save_failing_notice" : "Prefab/save_works_notice", object());
     CustomText& title = notice.Get<CustomText>("contents/title");
     title.SetText(TextData::Get(failing ? TextData::SAVE_FAILING : TextData::SAVE_WORKS_AGAIN));
     title.font = Common::GetFontID();

@@ -4,9 +4,9 @@
 
 namespace bm {
 
-/// Tells the player, in a note over the counters, when the farm cannot be saved, again every so often while it
-/// still cannot, and once when it can again. The store is asked once a frame. The note goes by itself, catches
-/// no touch, and only the first of a run of failures makes a sound.
+/// Tells the player, in a note over the counters, when the farm cannot be saved, again every so often while
+/// it still cannot, and once when it can again. The store is asked once a frame. The note goes by itself,
+/// catches no touch, and only the first of a run of failures makes a sound.
 class SaveNotice final : public Component {
 public:
     /// Between the notes of a save that goes on failing, in seconds of play.

@@ -15,8 +15,8 @@ protected:
     static void Earn() { Data::Current().SetCoinCount(Data::Current().coin + 1); }
 };
 
-// A player who starts the game from a menu never sees standard error, so the screen says when the farm cannot be
-// saved, again a minute later while it still cannot, and once when it can again. Each note goes by itself.
+// A player who starts the game from a menu never sees standard error, so the screen says when the farm cannot
+// be saved, again a minute later while it still cannot, and once when it can again. Each note goes by itself.
 TEST_F(SaveNoticeTest, SaysWhenTheFarmCannotBeSavedAndWhenItCanAgain) {
     Play("expect gone UI/save/*");
     {
