@@ -7,8 +7,8 @@
 #include "app/components.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "platform/desktop/system.h"
+#include "platform/log.h"
 #include "platform/png.h"
 
 namespace bm {

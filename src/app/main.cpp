@@ -7,9 +7,9 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/manifest.h"
 #include "engine/fault.h"
-#include "engine/log.h"
 #include "platform/desktop/signals.h"
 #include "platform/folders.h"
+#include "platform/log.h"
 
 namespace bm {
 namespace {

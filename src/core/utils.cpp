@@ -7,7 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/app.h"
 #include "engine/draw/renderer.h"
-#include "engine/log.h"
+#include "platform/log.h"
 
 namespace bm::Utils {
 

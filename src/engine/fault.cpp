@@ -5,7 +5,7 @@
 #include <backtrace.h>
 #include <fmt/core.h>
 
-#include "engine/log.h"
+#include "platform/log.h"
 
 namespace bm {
 namespace {

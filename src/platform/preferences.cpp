@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/folder_lock.h"
+#include "platform/log.h"
 #include "platform/save_file.h"
 
 namespace bm::platform {
@@ -89,7 +90,7 @@ void Preferences::Load() {
     std::optional<SaveFile::Contents> contents = file_->Read();
     std::optional<SaveFile::Contents> copied = copy_->Read();
     if (copied && (!contents || copied->generation > contents->generation)) {
-        fmt::print(stderr, "Going on from the last good copy of the save, {}.\n", copy_->path().string());
+        LogError(fmt::format("Going on from the last good copy of the save, {}.", copy_->path().string()));
         contents = std::move(copied);
     }
     if (!contents) {
@@ -188,18 +189,20 @@ void Preferences::CommitIfDue(double now) {
 bool Preferences::Commit(SaveFile& file) {
     if (file.Holds(generation_)) return true;
     try {
+        // A folder removed while the game runs is made again, as it would be for a new farm.
+        if (lock_ && lock_->IsGone()) lock_.reset();
         if (!lock_) {
             fs::create_directories(folder_);
             LockFolder();
         }
         file.Write(values_, changed_, generation_);
-        if (!file.failure.empty()) fmt::print(stderr, "Saving to {} works again.\n", file.path().string());
+        if (!file.failure.empty()) LogError(fmt::format("Saving to {} works again.", file.path().string()));
         file.failure.clear();
     } catch (const std::runtime_error& error) {
         const std::string cause = Cause(error);
         if (file.failure.empty()) {
-            fmt::print(stderr, "Cannot save to {}: {}. The game goes on and will keep trying.\n",
-                       file.path().string(), cause);
+            LogError(fmt::format("Cannot save to {}: {}. The game goes on and will keep trying.",
+                                 file.path().string(), cause));
         }
         file.failure = cause;
     }

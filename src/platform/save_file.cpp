@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/log.h"
+
 namespace bm::platform {
 namespace {
 
@@ -126,14 +128,6 @@ std::optional<SaveFile::Identity> IdentityOf(const std::string& name) {
     return SaveFile::Identity{status.st_dev, status.st_ino};
 }
 
-/// Zero if this user may write the file.
-int WriteRefusal(const std::string& name) {
-    const int descriptor = open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return errno;
-    close(descriptor);
-    return 0;
-}
-
 /// SQLite does not say which part of a file it could not open.
 std::string UnreadablePart(const std::string& name) {
     for (const char* ending : sql::FILE_ENDINGS) {
@@ -180,7 +174,7 @@ bool SaveFile::Exists() const { return fs::exists(name_); }
 std::optional<SaveFile::Contents> SaveFile::Read() {
     if (!Exists()) return std::nullopt;
     const auto report_damage = [this](const SaveError& error) {
-        fmt::print(stderr, "The save file {} is damaged: {}.\n", path_.string(), error.what());
+        LogError(fmt::format("The save file {} is damaged: {}.", path_.string(), error.what()));
     };
     try {
         Contents contents = ReadSealed(sql::Database::ForReading(name_));
@@ -206,7 +200,7 @@ void SaveFile::RequireWritable() const {
         const std::string part = name_.string() + ending;
         const std::string shown = path_.string() + ending;
         if (std::error_code unknown; !fs::is_regular_file(part, unknown)) continue;
-        const int refusal = WriteRefusal(part);
+        const int refusal = sql::WriteRefusal(part);
         if (refusal == 0 || MayPassOff(refusal)) continue;
         if (*ending == '\0')
             throw SaveError(fmt::format("Cannot save to {}: {}", shown, std::strerror(refusal)));
@@ -223,7 +217,7 @@ void SaveFile::Write(const Values& values, const Preferences::Keys& changed, std
     if (generation_ && IsGone()) LetGo();
     if (!generation_) {
         if (const auto kept = MoveAside("damaged"))
-            fmt::print(stderr, "The damaged save file is kept as {}.\n", *kept);
+            LogError(fmt::format("The damaged save file is kept as {}.", *kept));
         Create(values, generation);
     } else {
         try {
@@ -257,13 +251,13 @@ void SaveFile::LetGo() {
     database_.reset();
     if (log_identity_ && IdentityOf(log_name_) == log_identity_) fs::remove(log_name_);
     if (const auto kept = MoveAside("replaced")) {
-        fmt::print(stderr,
-                   "The save file {} was replaced while the game ran, so it is written anew; the file "
-                   "found there is kept as {}.\n",
-                   path_.string(), *kept);
+        LogError(
+            fmt::format("The save file {} was replaced while the game ran, so it is written anew; the file "
+                        "found there is kept as {}.",
+                        path_.string(), *kept));
     } else {
-        fmt::print(stderr, "The save file {} was removed while the game ran, so it is written anew.\n",
-                   path_.string());
+        LogError(fmt::format("The save file {} was removed while the game ran, so it is written anew.",
+                             path_.string()));
     }
     generation_.reset();
 }

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <mutex>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace bm::platform::sql {
 namespace {
@@ -76,6 +78,13 @@ std::string Cause(sqlite3* connection) {
 
 }  // namespace
 
+int WriteRefusal(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return errno;
+    close(descriptor);
+    return 0;
+}
+
 Error::Error(sqlite3* connection)
     : SaveError(Cause(connection)),
       is_damage(sqlite3_errcode(connection) == SQLITE_CORRUPT ||
@@ -103,7 +112,16 @@ Database::Database(const std::filesystem::path& path, std::string_view options, 
 }
 
 Database Database::ForWriting(const std::filesystem::path& path) {
-    return Database(path, "", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    Database database(path, "", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // SQLite opens a file that it may not write for reading instead, and then fails on its index or its first
+    // write, with a cause that is not the disk's.
+    if (sqlite3_db_readonly(database.connection_.get(), "main") == 1) {
+        const int refusal = WriteRefusal(path);
+        Error refused(std::strerror(refusal != 0 ? refusal : EACCES), false);
+        refused.is_disk = true;
+        throw refused;
+    }
+    return database;
 }
 
 Database Database::ForReading(const std::filesystem::path& path) {

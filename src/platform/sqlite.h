@@ -21,6 +21,9 @@ struct Error : SaveError {
     bool is_disk = false;  ///< The file could not be opened, read or written, whatever it holds.
 };
 
+/// Zero if this user may open the file to read and write it, as SQLite does, or else the system's reason.
+int WriteRefusal(const std::filesystem::path& path);
+
 /// Every operation throws `Error`, whose message is the system's cause where there is one. A file may come
 /// from anywhere, so it is opened only if it and its parts are plain files, which cannot block, and nothing
 /// stored in it runs: no trigger, view or extension.

@@ -9,7 +9,7 @@
 #include "engine/anim/animation.h"
 #include "engine/assets/assets.h"
 #include "engine/draw/renderer.h"
-#include "engine/log.h"
+#include "platform/log.h"
 
 namespace bm {
 namespace {

@@ -11,10 +11,10 @@
 #include "core/web_mediator.h"
 #include "engine/app.h"
 #include "engine/draw/renderer.h"
-#include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/scene/object.h"
 #include "platform/host.h"
+#include "platform/log.h"
 #include "presentation/common/notices.h"
 
 namespace bm::LinkEvent {

@@ -215,12 +215,15 @@ case_signals() {
     kill -HUP "$pid"
     expect_clean_quit
 
+    rm -r "$save"
     mkfifo reader
     head -c 20 <reader >/dev/null &
     local reader=$!
     errors=reader launch --debug
     while kill -0 "$reader" 2>/dev/null; do log_a_line; done
     log_a_line
+    # Nor does a line of the save's: the files removed are written anew.
+    rm "$save"/save.*
     kill -TERM "$pid"
     expect_clean_quit
 }
@@ -229,6 +232,7 @@ case_signals() {
 # the latest changes are not on disk, with status 1.
 case_full_disk() {
     if [[ ! -v own_mounts ]]; then
+        unshare --mount true 2>/dev/null || exit 77
         cd / && rm -rf "$scratch"
         own_mounts=1 exec unshare --mount --propagation private "$0" "$build" full_disk
     fi

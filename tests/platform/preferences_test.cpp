@@ -1,9 +1,11 @@
 #include "platform/preferences.h"
 
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <grp.h>
@@ -256,7 +258,8 @@ TEST_F(PreferencesTest, PlaysOnThroughAReadOnlyDiskAndCatchesUp) {
             }
         }();
         if (!mount_folder(MS_REMOUNT | MS_BIND)) _exit(2);
-        _exit(refused && waits_for_folder && store->Flush() ? 0 : 1);
+        const bool says_why = store->failure() == std::strerror(EROFS);
+        _exit(refused && says_why && waits_for_folder && store->Flush() ? 0 : 1);
     }
     close(said[1]);
     std::string told;
@@ -327,6 +330,7 @@ std::string AsNobody(const std::function<std::string()>& play) {
 }
 
 TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can hand the files to another user";
     const auto make = [](fs::perms mode, uid_t owner) {
         return [mode, owner](const fs::path& part) {
             fs::permissions(part, mode);
@@ -364,6 +368,7 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
     cases.push_back({"another's hidden log", 0, "save.db-wal", hidden, nullptr, "Cannot read"});
     cases.push_back({"files removed", 0, "", nullptr, remove_all});
     cases.push_back({"files replaced", 0, "", nullptr, put_another_farm_in_place});
+    cases.push_back({"the folder removed", 0, "", nullptr, [](const fs::path& at) { fs::remove_all(at); }});
 
     int number = 0;
     for (const Case& each : cases) {
@@ -385,6 +390,9 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
         if (each.spoil) each.spoil(place / each.spoiled);
 
         const std::string outcome = AsNobody([&]() -> std::string {
+            // Nor may a log that cannot be written stop a save.
+            if (dup2(open("/dev/full", O_WRONLY | O_CLOEXEC), STDERR_FILENO) < 0)
+                return "no full disk for the log";
             try {
                 Open();
                 store->Set("COIN", 1);

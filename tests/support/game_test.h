@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw/renderer.h"
-#include "engine/log.h"
 #include "engine/scene/object.h"
+#include "platform/log.h"
 #include "playtest/interpreter.h"
 #include "playtest/session.h"
 

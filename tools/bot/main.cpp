@@ -4,7 +4,7 @@
 
 #include "bot/career.h"
 #include "bot/player.h"
-#include "engine/log.h"
+#include "platform/log.h"
 
 int main(int argc, char** argv) {
     bm::HostOptions options;

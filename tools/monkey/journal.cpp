@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/log.h"
+#include "platform/log.h"
 
 namespace bm {
 

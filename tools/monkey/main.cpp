@@ -6,10 +6,10 @@
 
 #include "engine/assets/files.h"
 #include "engine/fault.h"
-#include "engine/log.h"
 #include "monkey/inspection.h"
 #include "monkey/journal.h"
 #include "monkey/monkey.h"
+#include "platform/log.h"
 #include "platform/png.h"
 #include "playtest/interpreter.h"
 #include "playtest/session.h"

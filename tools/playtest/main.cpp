@@ -7,7 +7,7 @@
 
 #include "engine/assets/files.h"
 #include "engine/fault.h"
-#include "engine/log.h"
+#include "platform/log.h"
 #include "playtest/interpreter.h"
 #include "playtest/session.h"
 

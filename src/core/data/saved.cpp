@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/log.h"
 #include "platform/host.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 
 namespace bm::saved {

@@ -4,7 +4,7 @@
 
 #include "core/data/data.h"
 #include "core/data/saved.h"
-#include "engine/log.h"
+#include "platform/log.h"
 
 namespace bm {
 namespace {

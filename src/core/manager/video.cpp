@@ -1,8 +1,8 @@
 #include "core/manager.h"
 #include "core/utils.h"
 #include "core/web_mediator.h"
-#include "engine/log.h"
 #include "platform/host.h"
+#include "platform/log.h"
 
 namespace bm {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/log.h"
+#include "platform/log.h"
 
 namespace bm {
 

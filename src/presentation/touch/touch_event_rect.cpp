@@ -1,9 +1,9 @@
 #include "presentation/touch/touch_event_rect.h"
 
 #include "engine/app.h"
-#include "engine/log.h"
 #include "engine/scene/area.h"
 #include "engine/scene/object.h"
+#include "platform/log.h"
 
 namespace bm {
 

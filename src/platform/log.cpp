@@ -1,4 +1,4 @@
-#include "engine/log.h"
+#include "platform/log.h"
 
 #include <cstdio>
 
