@@ -7,7 +7,8 @@ namespace bm {
 void SetDebugLog(bool enabled);
 /// One line on standard error, only when the debug log is switched on.
 void LogDebug(std::string_view line);
-/// One line on standard error, always. A line that cannot be written is lost, and never stops the game.
+/// One line on standard error, always. What cannot be written at once is lost: a log whose reader has gone or
+/// stopped reading never stops the game.
 void LogError(std::string_view line);
 
 }  // namespace bm
