@@ -29,7 +29,7 @@ FolderLock::~FolderLock() { close(descriptor_); }
 bool FolderLock::IsGone() const {
     struct stat held {
     }, found{};
-    if (stat(folder_.c_str(), &found) != 0) return errno == ENOENT;
+    if (stat(folder_.c_str(), &found) != 0) return errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
     return fstat(descriptor_, &held) == 0 && (held.st_dev != found.st_dev || held.st_ino != found.st_ino);
 }
 

@@ -51,11 +51,14 @@ void CheckCanHoldFiles(const fs::path& folder, const fs::path& short_name) {
         throw SaveError(fmt::format("Cannot save in {}: {}", folder.string(), std::strerror(error)));
 }
 
-/// For the player, without the library's words around the system's.
+/// For the player, without the library's words around the system's, and without a full stop of its own, as it
+/// goes inside a sentence.
 std::string Cause(const std::runtime_error& error) {
     if (const auto* refused = dynamic_cast<const fs::filesystem_error*>(&error))
         return refused->code().message();
-    return error.what();
+    std::string_view cause = error.what();
+    if (cause.ends_with('.')) cause.remove_suffix(1);
+    return std::string(cause);
 }
 
 }  // namespace
@@ -192,7 +195,9 @@ bool Preferences::Commit(SaveFile& file) {
         // A folder removed while the game runs is made again, as it would be for a new farm.
         if (lock_ && lock_->IsGone()) lock_.reset();
         if (!lock_) {
-            fs::create_directories(folder_);
+            std::error_code cannot_be_made;
+            fs::create_directories(folder_, cannot_be_made);
+            if (cannot_be_made) throw SaveError(WhyCannotMake(folder_, cannot_be_made));
             LockFolder();
         }
         file.Write(values_, changed_, generation_);

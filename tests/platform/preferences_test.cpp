@@ -310,15 +310,16 @@ fs::path FolderOfLength(const fs::path& base, std::size_t length) {
 
 constexpr uid_t NOBODY = 65534;
 
-/// Gives what `play` says, which runs as a user that file modes do refuse, as the superuser's are not.
-std::string AsNobody(const std::function<std::string()>& play) {
+/// Gives what `play` says in a process of its own, as a user that file modes do refuse: the superuser's are
+/// not, so it plays as another.
+std::string PlayApart(const std::function<std::string()>& play) {
     int said[2];
     if (pipe(said) != 0) return "no pipe";
     if (fork() == 0) {
-        const std::string outcome = setgroups(0, nullptr) == 0 && setresgid(NOBODY, NOBODY, NOBODY) == 0 &&
-                                            setresuid(NOBODY, NOBODY, NOBODY) == 0
-                                        ? play()
-                                        : "still the superuser";
+        const bool refused_by_modes =
+            geteuid() != 0 || (setgroups(0, nullptr) == 0 && setresgid(NOBODY, NOBODY, NOBODY) == 0 &&
+                               setresuid(NOBODY, NOBODY, NOBODY) == 0);
+        const std::string outcome = refused_by_modes ? play() : "still the superuser";
         _exit(write(said[1], outcome.data(), outcome.size()) < 0);
     }
     close(said[1]);
@@ -330,7 +331,7 @@ std::string AsNobody(const std::function<std::string()>& play) {
 }
 
 TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
-    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can hand the files to another user";
+    const bool superuser = geteuid() == 0;
     const auto make = [](fs::perms mode, uid_t owner) {
         return [mode, owner](const fs::path& part) {
             fs::permissions(part, mode);
@@ -372,6 +373,7 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
 
     int number = 0;
     for (const Case& each : cases) {
+        if (each.spoil && !superuser) continue;  // Only the superuser can hand a file to another user.
         SCOPED_TRACE(each.what);
         place = folder.path() / std::to_string(++number);
         if (each.length) place = FolderOfLength(place, each.length);
@@ -384,12 +386,14 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
         }
         wait(nullptr);
         farm.insert({{"LOGGED", 1}, {"COIN", 2}});
-        std::filesystem::permissions(folder.path(), fs::perms::all);
-        for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
-            ASSERT_EQ(lchown(entry.path().c_str(), NOBODY, NOBODY), 0);
+        if (superuser) {
+            std::filesystem::permissions(folder.path(), fs::perms::all);
+            for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
+                ASSERT_EQ(lchown(entry.path().c_str(), NOBODY, NOBODY), 0);
+        }
         if (each.spoil) each.spoil(place / each.spoiled);
 
-        const std::string outcome = AsNobody([&]() -> std::string {
+        const std::string outcome = PlayApart([&]() -> std::string {
             // Nor may a log that cannot be written stop a save.
             if (dup2(open("/dev/full", O_WRONLY | O_CLOEXEC), STDERR_FILENO) < 0)
                 return "no full disk for the log";
@@ -422,6 +426,57 @@ TEST_F(PreferencesTest, RefusesASecondGame) {
     Open();
     EXPECT_THAT([&] { Preferences second(folder.path()); },
                 testing::ThrowsMessage<SaveError>(HasSubstr("Another game")));
+}
+
+TEST_F(PreferencesTest, AFolderLostDuringPlayThatCannotBeMadeAgainIsNamedInTheFailure) {
+    std::optional<Preferences> second;
+    const struct {
+        const char* what;
+        std::function<fs::path(const fs::path&)> make;  ///< The save's folder below the case's.
+        std::function<void(const fs::path&)> lose;
+        std::function<std::string(const fs::path&)> failure;
+    } CASES[] = {
+        {"the folder that a link leads to removed",
+         [](const fs::path& at) {
+             fs::create_directories(at / "target");
+             fs::create_symlink(at / "target", at / "save");
+             return at / "save";
+         },
+         [](const fs::path& at) { fs::remove_all(at / "target"); },
+         [](const fs::path& at) {
+             return fmt::format("{}/save is a link to {}/target, which does not exist", at.string(),
+                                at.string());
+         }},
+        {"a plain file in place of a folder above", [](const fs::path& at) { return at / "above/save"; },
+         [](const fs::path& at) {
+             fs::remove_all(at / "above");
+             Overwrite(at / "above", "");
+         },
+         [](const fs::path& at) { return (at / "above").string() + " is not a folder"; }},
+        {"another game on the folder made again", [](const fs::path& at) { return at / "save"; },
+         [&second](const fs::path& at) {
+             fs::remove_all(at / "save");
+             second.emplace(at / "save");
+         },
+         [](const fs::path& at) {
+             return "Another game is already running with the save in " + (at / "save").string();
+         }},
+    };
+    int number = 0;
+    for (const auto& [what, make, lose, failure] : CASES) {
+        SCOPED_TRACE(what);
+        const fs::path at = folder.path() / std::to_string(++number);
+        place = make(at);
+        Open();
+        store->Set("COIN", 1);
+        ASSERT_TRUE(store->Flush());
+        lose(at);
+        store->Set("COIN", 2);
+        EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(store->failure(), failure(at));
+        store.reset();
+        second.reset();
+    }
 }
 
 TEST_F(PreferencesTest, AProcessKilledWhileSavingKeepsEveryFlushWhole) {
