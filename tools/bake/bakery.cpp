@@ -77,6 +77,8 @@ void Bakery::RunIfStale(const Job& job) const {
     const std::string fingerprint = std::to_string(job.inputs.Value());
     const auto exists = [](const fs::path& file) { return fs::exists(file); };
     if (exists(stamp) && ReadFile(stamp) == fingerprint && std::ranges::all_of(job.outputs, exists)) return;
+    // Until the bake ends well, no manifest may vouch for what this job half makes, should it be cut off.
+    fs::remove(baked / MANIFEST_FILE);
     fs::remove(stamp);
     for (const fs::path& output : job.outputs) fs::create_directories(output.parent_path());
     job.run();

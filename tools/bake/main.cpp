@@ -34,8 +34,6 @@ void WriteInstalledManifest(const Bakery& bakery) {
 
 void Bake(Bakery& bakery) {
     bakery.Open();
-    // A bake that fails or is cut off may leave files half made, which no manifest may vouch for.
-    fs::remove(bakery.baked / MANIFEST_FILE);
     AddSoundJobs(bakery, bakery.assets.parent_path() / "tools/bake/sound");
     AddPictureJobs(bakery);
     AddFontJobs(bakery, bakery.assets.parent_path() / "src");
@@ -44,7 +42,11 @@ void Bake(Bakery& bakery) {
     AddSpriteIndexJob(bakery);
     bakery.RunJobs();
     bakery.RemoveLeftovers();
-    if (!bakery.HasFailed()) WriteInstalledManifest(bakery);
+    // A failed job may leave its files half made, which no manifest may vouch for.
+    if (bakery.HasFailed())
+        fs::remove(bakery.baked / MANIFEST_FILE);
+    else
+        WriteInstalledManifest(bakery);
 }
 
 }  // namespace
