@@ -49,6 +49,7 @@ int Play(int argc, char** argv) {
 }  // namespace bm
 
 int main(int argc, char** argv) {
+    bm::OpenMissingStandardStreams();
     bm::platform::HandleDesktopSignals();
     return bm::RunProgram("brindlemoor", [=] { return bm::Play(argc, argv); });
 }

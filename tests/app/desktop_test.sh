@@ -257,6 +257,15 @@ case_second_game() {
     expect_refusal "already running" "$game"
     kill -TERM "$pid"
     expect_clean_quit
+
+    # Started without standard error, the game keeps its lock on the folder under a number that is not the
+    # log's, which programs that it starts would be handed.
+    env --default-signal=INT "$game" 2>&- &
+    pid=$!
+    eventually is_playing
+    [[ $(readlink "/proc/$pid/fd/2") == /dev/null ]] || fail "its log is $(readlink "/proc/$pid/fd/2")"
+    kill -TERM "$pid"
+    expect_clean_quit
 }
 
 case_bad_start() {

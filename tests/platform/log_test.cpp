@@ -1,35 +1,67 @@
 #include "platform/log.h"
 
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace bm {
 namespace {
 
-/// Standard error into a pipe of its own for as long as it lives.
-class LogInPipe {
+/// Standard error into a pipe or a terminal of its own for as long as it lives, read at the other end.
+class Redirected {
 public:
-    LogInPipe() {
-        EXPECT_EQ(pipe(ends_), 0);
+    enum class Into { PIPE, TERMINAL };
+
+    explicit Redirected(Into into) {
+        if (into == Into::PIPE) {
+            EXPECT_EQ(pipe(ends_), 0);
+        } else {
+            ends_[0] = posix_openpt(O_RDWR | O_NOCTTY);
+            EXPECT_TRUE(ends_[0] >= 0 && grantpt(ends_[0]) == 0 && unlockpt(ends_[0]) == 0);
+            ends_[1] = open(ptsname(ends_[0]), O_RDWR | O_NOCTTY);
+            termios raw{};
+            tcgetattr(ends_[1], &raw);
+            cfmakeraw(&raw);
+            tcsetattr(ends_[1], TCSANOW, &raw);
+        }
         dup2(ends_[1], STDERR_FILENO);
     }
-    ~LogInPipe() {
+    ~Redirected() {
         dup2(kept_, STDERR_FILENO);
         for (const int end : {ends_[0], ends_[1], kept_}) close(end);
     }
-    /// As a reader that has stopped reading leaves it.
+    Redirected(const Redirected&) = delete;
+    Redirected& operator=(const Redirected&) = delete;
+
+    /// As a reader that has stopped reading leaves it. A terminal moves what it holds on in the background,
+    /// so it is filled until it takes no more.
     void Fill() const {
         fcntl(ends_[1], F_SETFL, O_NONBLOCK);
         const std::string block(4096, 'x');
-        while (write(ends_[1], block.data(), block.size()) > 0) {
+        for (bool took = true; took; usleep(10'000)) {
+            took = false;
+            while (write(ends_[1], block.data(), block.size()) > 0 || write(ends_[1], "x", 1) > 0)
+                took = true;
         }
         fcntl(ends_[1], F_SETFL, 0);
+    }
+    /// As a reader that reads now and then.
+    void Free(std::size_t bytes) const {
+        std::string taken(bytes, '\0');
+        EXPECT_EQ(read(ends_[0], taken.data(), bytes), static_cast<ssize_t>(bytes));
+    }
+    /// Reads a little at a time, until the log has room for the least write.
+    void FreeSome() const {
+        for (pollfd log{.fd = ends_[1], .events = POLLOUT, .revents = 0}; poll(&log, 1, 0) == 0;) Free(64);
     }
     std::string Read() const {
         fcntl(ends_[0], F_SETFL, O_NONBLOCK);
@@ -47,12 +79,23 @@ private:
     int ends_[2] = {-1, -1};
 };
 
-TEST(Log, ALineLongerThanAPipeTakesAtOnceArrivesWhole) {
+using enum Redirected::Into;
+
+TEST(Log, LinesArriveWholeAndACutOneEndsBeforeTheNext) {
     const std::string line(10000, 'a');
-    const LogInPipe log;
+    {
+        const Redirected log(PIPE);
+        LogError(line);
+        LogError("");
+        EXPECT_EQ(log.Read(), line + "\n\n");
+    }
+    const Redirected log(PIPE);
+    log.Fill();
+    log.Free(PIPE_BUF);
     LogError(line);
-    LogError("and the next");
-    EXPECT_EQ(log.Read(), line + "\nand the next\n");
+    log.Read();
+    LogError("the next line");
+    EXPECT_EQ(log.Read(), "\nthe next line\n");
 }
 
 TEST(Log, AReaderThatStoppedOrWentNeverStopsTheGame) {
@@ -61,9 +104,18 @@ TEST(Log, AReaderThatStoppedOrWentNeverStopsTheGame) {
         // As the game's own handler does, which the test's process has not.
         std::signal(SIGPIPE, [](int) {});
         alarm(5);
-        LogInPipe log;
-        log.Fill();
-        LogError("a line that finds the pipe full");
+        {
+            const Redirected log(PIPE);
+            log.Fill();
+            LogError("a line that finds the pipe full");
+        }
+        {
+            const Redirected log(TERMINAL);
+            log.Fill();
+            log.FreeSome();
+            LogError(std::string(3 * PIPE_BUF, 'a'));
+        }
+        Redirected log(PIPE);
         log.LoseReader();
         LogError("a line that finds no reader");
         _exit(0);
@@ -71,6 +123,36 @@ TEST(Log, AReaderThatStoppedOrWentNeverStopsTheGame) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+}
+
+TEST(Log, AGameInTheBackgroundOfATerminalIsNotStoppedByItsLog) {
+    const pid_t session = fork();
+    if (session == 0) {
+        // A session whose terminal stops the programs in its background that write to it.
+        setsid();
+        const int terminal = posix_openpt(O_RDWR);
+        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) _exit(2);
+        const int own = open(ptsname(terminal), O_RDWR);
+        termios modes{};
+        tcgetattr(own, &modes);
+        modes.c_lflag |= TOSTOP;
+        tcsetattr(own, TCSANOW, &modes);
+        const pid_t game = fork();
+        if (game == 0) {
+            setpgid(0, 0);
+            dup2(own, STDERR_FILENO);
+            LogError("a line from the background");
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(game, &status, WUNTRACED);
+        if (WIFSTOPPED(status)) kill(game, SIGKILL);
+        _exit(WIFEXITED(status) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(session, &status, 0);
+    ASSERT_NE(WEXITSTATUS(status), 2) << "no terminal";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the log stopped the game";
 }
 
 }  // namespace
