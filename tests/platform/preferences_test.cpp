@@ -332,6 +332,7 @@ std::string PlayApart(const std::function<std::string()>& play) {
 
 TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
     const bool superuser = geteuid() == 0;
+    const uid_t player = superuser ? NOBODY : geteuid();
     const auto make = [](fs::perms mode, uid_t owner) {
         return [mode, owner](const fs::path& part) {
             fs::permissions(part, mode);
@@ -339,7 +340,7 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
         };
     };
     using enum fs::perms;
-    const auto read_only = make(owner_read | group_read | others_read, NOBODY);
+    const auto read_only = make(owner_read | group_read | others_read, player);
     const auto anothers = make(owner_read | owner_write | group_read | others_read, 0);
     const auto hidden = make(owner_read | owner_write, 0);
     const auto remove_all = [](const fs::path& at) {
@@ -362,18 +363,19 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
     for (const std::size_t length : {480, 488, 496, 504, 512, 520, 1000, 3000})
         cases.push_back({.what = "a path of " + std::to_string(length), .length = length});
     cases.push_back({"a read-only file", 0, "save.db", read_only, nullptr, "Cannot save to"});
-    cases.push_back({"another's copy", 0, "save.copy.db", anothers, nullptr, "Cannot save to"});
     cases.push_back({"a read-only log", 0, "save.db-wal", read_only});
-    cases.push_back({"another's log", 0, "save.copy.db-wal", anothers});
-    cases.push_back({"another's hidden index", 0, "save.db-shm", hidden});
-    cases.push_back({"another's hidden log", 0, "save.db-wal", hidden, nullptr, "Cannot read"});
+    if (superuser) {  // Only the superuser can hand a file to another user.
+        cases.push_back({"another's copy", 0, "save.copy.db", anothers, nullptr, "Cannot save to"});
+        cases.push_back({"another's log", 0, "save.copy.db-wal", anothers});
+        cases.push_back({"another's hidden index", 0, "save.db-shm", hidden});
+        cases.push_back({"another's hidden log", 0, "save.db-wal", hidden, nullptr, "Cannot read"});
+    }
     cases.push_back({"files removed", 0, "", nullptr, remove_all});
     cases.push_back({"files replaced", 0, "", nullptr, put_another_farm_in_place});
     cases.push_back({"the folder removed", 0, "", nullptr, [](const fs::path& at) { fs::remove_all(at); }});
 
     int number = 0;
     for (const Case& each : cases) {
-        if (each.spoil && !superuser) continue;  // Only the superuser can hand a file to another user.
         SCOPED_TRACE(each.what);
         place = folder.path() / std::to_string(++number);
         if (each.length) place = FolderOfLength(place, each.length);
