@@ -72,17 +72,34 @@ fs::path Bakery::StampOf(const Job& job) const {
     return baked / STAMPS / job.outputs.front().lexically_relative(baked).concat(".stamp");
 }
 
+namespace {
+
+/// The checksum of each of a job's outputs, as its stamp keeps them after the fingerprint of its inputs.
+std::string ChecksumsOf(const Job& job) {
+    std::string checksums;
+    for (const fs::path& output : job.outputs) checksums += " " + ChecksumOfFile(output).value_or("missing");
+    return checksums;
+}
+
+}  // namespace
+
 void Bakery::RunIfStale(const Job& job) const {
     const fs::path stamp = StampOf(job);
     const std::string fingerprint = std::to_string(job.inputs.Value());
-    const auto exists = [](const fs::path& file) { return fs::exists(file); };
-    if (exists(stamp) && ReadFile(stamp) == fingerprint && std::ranges::all_of(job.outputs, exists)) return;
+    const std::string stamped = fs::exists(stamp) ? ReadFile(stamp) : "";
+    const std::string found = ChecksumsOf(job);
+    if (stamped == fingerprint + found) return;
+    // Outputs that have changed since the job left them, by hand or by a fault of the disk, are no base for a
+    // job that draws only what is new, and no manifest may vouch for them.
+    if (stamped.substr(std::min(stamped.find(' '), stamped.size())) != found) {
+        for (const fs::path& output : job.outputs) fs::remove(output);
+    }
     // Until the bake ends well, no manifest may vouch for what this job half makes, should it be cut off.
     fs::remove(baked / MANIFEST_FILE);
     fs::remove(stamp);
     for (const fs::path& output : job.outputs) fs::create_directories(output.parent_path());
     job.run();
-    WriteFile(stamp, fingerprint);
+    WriteFile(stamp, fingerprint + ChecksumsOf(job));
 }
 
 void InParallel(std::size_t count, const std::function<void(std::size_t)>& work) {

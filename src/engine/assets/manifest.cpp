@@ -22,20 +22,6 @@ constexpr std::size_t CHECKSUM_DIGITS = 16;
 
 std::string Hexadecimal(XXH64_hash_t checksum) { return fmt::format("{:016x}", checksum); }
 
-/// The checksum of a file's contents, read in pieces so that a large pack takes no memory of its own; empty
-/// if the file cannot be read.
-std::optional<std::string> ChecksumOfFile(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), XXH3_freeState);
-    XXH3_64bits_reset(state.get());
-    std::array<char, 1 << 16> piece;
-    while (stream.read(piece.data(), piece.size()) || stream.gcount() > 0)
-        XXH3_64bits_update(state.get(), piece.data(), stream.gcount());
-    if (stream.bad()) return std::nullopt;
-    return Hexadecimal(XXH3_64bits_digest(state.get()));
-}
-
 std::string ChecksumOfText(std::string_view text) {
     return Hexadecimal(XXH3_64bits(text.data(), text.size()));
 }
@@ -60,6 +46,19 @@ void CheckFile(const fs::path& file, std::string_view checksum) {
 }
 
 }  // namespace
+
+/// In pieces, so that a large pack takes no memory of its own.
+std::optional<std::string> ChecksumOfFile(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), XXH3_freeState);
+    XXH3_64bits_reset(state.get());
+    std::array<char, 1 << 16> piece;
+    while (stream.read(piece.data(), piece.size()) || stream.gcount() > 0)
+        XXH3_64bits_update(state.get(), piece.data(), stream.gcount());
+    if (stream.bad()) return std::nullopt;
+    return Hexadecimal(XXH3_64bits_digest(state.get()));
+}
 
 void WriteManifest(const fs::path& folder, const std::vector<fs::path>& files) {
     std::string manifest;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +11,9 @@ namespace bm {
 /// Lists each installed file with a checksum of its contents, and ends with a checksum of its own lines, so
 /// that a start can tell a damaged install from a sound one.
 inline constexpr std::string_view MANIFEST_FILE = "manifest";
+
+/// The checksum that the manifest gives a file, which is read in pieces; empty if it cannot be read.
+std::optional<std::string> ChecksumOfFile(const std::filesystem::path& file);
 
 /// Writes the manifest of `files`, which lie below `folder`, unless it already says the same.
 void WriteManifest(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& files);
