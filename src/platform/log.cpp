@@ -16,13 +16,14 @@ namespace bm {
 namespace {
 
 bool debug_log = false;
-bool line_cut =
-    false;  ///< The last line reached the log only in part, so the next begins on a line of its own.
+/// The last line reached the log only in part, so the next begins on a line of its own.
+bool line_cut = false;
 
 /// The log through a handle of its own that never waits. Standard error itself waits for room when it is a
 /// terminal or a pipe whose reader has stopped reading, and making it not wait would change it for the
 /// terminal's other users too. A file takes every line at once, and a handle of its own would write it at a
-/// place of its own.
+/// place of its own. A terminal that cannot be opened again, being another user's or in a system without
+/// /proc, is made not to wait for as long as the line takes, as it would wait for room for all of a piece.
 class Log {
 public:
     static constexpr std::size_t PARTS = 3;
@@ -31,6 +32,10 @@ public:
         struct stat log {};
         if (fstat(STDERR_FILENO, &log) == 0 && !S_ISREG(log.st_mode))
             own_ = open("/proc/self/fd/2", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (own_ < 0 && isatty(STDERR_FILENO)) {
+            shared_flags_ = fcntl(STDERR_FILENO, F_GETFL);
+            if (shared_flags_ >= 0) fcntl(STDERR_FILENO, F_SETFL, shared_flags_ | O_NONBLOCK);
+        }
         // A game in the background of a terminal would be stopped by its first line.
         sigset_t output_stop;
         sigemptyset(&output_stop);
@@ -38,6 +43,7 @@ public:
         sigprocmask(SIG_BLOCK, &output_stop, &unblocked_);
     }
     ~Log() {
+        if (shared_flags_ >= 0) fcntl(STDERR_FILENO, F_SETFL, shared_flags_);
         sigprocmask(SIG_SETMASK, &unblocked_, nullptr);
         if (own_ >= 0) close(own_);
     }
@@ -80,6 +86,7 @@ private:
     int descriptor() const { return own_ >= 0 ? own_ : STDERR_FILENO; }
 
     int own_ = -1;
+    int shared_flags_ = -1;  ///< Of standard error, while it is made not to wait.
     sigset_t unblocked_{};
 };
 

@@ -61,7 +61,9 @@ public:
     }
     /// Reads a little at a time, until the log has room for the least write.
     void FreeSome() const {
-        for (pollfd log{.fd = ends_[1], .events = POLLOUT, .revents = 0}; poll(&log, 1, 0) == 0;) Free(64);
+        char bite[64];
+        for (pollfd log{.fd = ends_[1], .events = POLLOUT, .revents = 0}; poll(&log, 1, 0) == 0;)
+            if (read(ends_[0], bite, sizeof bite) <= 0) return;
     }
     std::string Read() const {
         fcntl(ends_[0], F_SETFL, O_NONBLOCK);
@@ -80,6 +82,8 @@ private:
 };
 
 using enum Redirected::Into;
+
+constexpr uid_t NOBODY = 65534;
 
 TEST(Log, LinesArriveWholeAndACutOneEndsBeforeTheNext) {
     const std::string line(10000, 'a');
@@ -115,14 +119,25 @@ TEST(Log, AReaderThatStoppedOrWentNeverStopsTheGame) {
             log.FreeSome();
             LogError(std::string(3 * PIPE_BUF, 'a'));
         }
-        Redirected log(PIPE);
-        log.LoseReader();
-        LogError("a line that finds no reader");
+        {
+            Redirected log(PIPE);
+            log.LoseReader();
+            LogError("a line that finds no reader");
+        }
+        // A terminal that the game may not open again, as another user's is.
+        if (geteuid() == 0) {
+            const Redirected log(TERMINAL);
+            log.Fill();
+            log.FreeSome();
+            if (setresuid(NOBODY, NOBODY, NOBODY) != 0) _exit(2);
+            LogError(std::string(3 * PIPE_BUF, 'a'));
+        }
         _exit(0);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "could not become another user";
 }
 
 TEST(Log, AGameInTheBackgroundOfATerminalIsNotStoppedByItsLog) {
