@@ -27,9 +27,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
 FolderLock::~FolderLock() { close(descriptor_); }
 
 bool FolderLock::IsGone() const {
-    struct stat held {
-    }, found{};
+    struct stat found {};
     if (stat(folder_.c_str(), &found) != 0) return errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
+    struct stat held {};
     return fstat(descriptor_, &held) == 0 && (held.st_dev != found.st_dev || held.st_ino != found.st_ino);
 }
 

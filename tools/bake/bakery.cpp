@@ -91,7 +91,8 @@ void Bakery::RunIfStale(const Job& job) const {
     if (stamped == fingerprint + found) return;
     // Outputs that have changed since the job left them, by hand or by a fault of the disk, are no base for a
     // job that draws only what is new, and no manifest may vouch for them.
-    if (stamped.substr(std::min(stamped.find(' '), stamped.size())) != found) {
+    const std::size_t after_fingerprint = std::min(stamped.find(' '), stamped.size());
+    if (std::string_view(stamped).substr(after_fingerprint) != found) {
         for (const fs::path& output : job.outputs) fs::remove(output);
     }
     // Until the bake ends well, no manifest may vouch for what this job half makes, should it be cut off.
