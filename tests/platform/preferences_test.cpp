@@ -209,11 +209,16 @@ TEST_F(PreferencesTest, AnUnreadableSaveIsNeverANewGame) {
 
 TEST_F(PreferencesTest, PlaysOnThroughAFullDiskAndCatchesUp) {
     Preferences::Values farm = SaveAFarm();
+    // On a connection that is open as the disk fills, and on one opened on the full disk.
+    Open();
+    store->Set("COIN", 1);
+    ASSERT_TRUE(store->Flush());
+    farm.insert({"COIN", 1});
     {
         const FullDisk full;
-        Open();
-        store->Set("COIN", 1);
+        store->Set("COIN", 2);
         EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(store->failure(), "File too large");
         Open();
         EXPECT_EQ(store->values(), farm);
         store->Set("COIN", 2);
@@ -225,7 +230,8 @@ TEST_F(PreferencesTest, PlaysOnThroughAFullDiskAndCatchesUp) {
     EXPECT_TRUE(store->Flush());
     Crash();
     Open();
-    farm.insert({{"COIN", 2}, {"EXP", 3}});
+    farm["COIN"] = 2;
+    farm.insert({"EXP", 3});
     EXPECT_EQ(store->values(), farm);
 }
 
