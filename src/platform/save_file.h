@@ -65,7 +65,7 @@ private:
     std::optional<sql::Database> database_;
     std::optional<std::int64_t> generation_;  ///< Nothing while the file is missing or damaged.
     std::optional<Identity> identity_;        ///< Of the file that was read or written last.
-    std::optional<Identity> log_identity_;    ///< Of its log, after the last commit.
+    std::optional<Identity> log_identity_;  ///< Of its log as the game last left it; nothing if it had none.
 };
 
 }  // namespace bm::platform

@@ -198,6 +198,70 @@ TEST_F(PreferencesTest, ALostLogIsMadeUpForByTheCopy) {
     EXPECT_EQ(Number("COIN"), 7);
 }
 
+TEST_F(PreferencesTest, ALogRemovedOrReplacedDuringPlayIsNoticedAndTheFarmWrittenAgain) {
+    // Another farm's logs, as a crash leaves them.
+    const fs::path other = folder.path() / "other";
+    if (fork() == 0) {
+        Preferences another(other);
+        another.Set("OTHER", 1);
+        another.Flush();
+        another.Set("OTHER", 2);
+        another.Flush();
+        kill(getpid(), SIGKILL);
+    }
+    wait(nullptr);
+    const std::string others_log = Bytes(other / "save.db-wal");
+    ASSERT_FALSE(others_log.empty());
+
+    const auto each_log = [](const fs::path& at, const std::function<void(const fs::path&)>& change) {
+        for (const std::string_view name : {Preferences::FILE_NAME, Preferences::COPY_NAME})
+            change(at / (std::string(name) + "-wal"));
+    };
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> meddle;
+        bool kept_aside;  ///< The file and the log found there are kept as save.db.replaced-1.
+    } CASES[] = {
+        {"the logs removed",
+         [&](const fs::path& at) { each_log(at, [](const fs::path& log) { fs::remove(log); }); }, false},
+        {"the logs replaced by another farm's",
+         [&](const fs::path& at) {
+             each_log(at, [&](const fs::path& log) {
+                 Overwrite(log.string() + ".other", others_log);
+                 fs::rename(log.string() + ".other", log);
+             });
+         },
+         true},
+    };
+    int number = 0;
+    for (const auto& [what, meddle, kept_aside] : CASES) {
+        SCOPED_TRACE(what);
+        place = folder.path() / std::to_string(++number);
+        Preferences::Values farm = SaveAFarm();
+        if (fork() == 0) {
+            Open();
+            store->Set("COIN", 1);
+            store->Flush();
+            meddle(place);
+            store->Set("COIN", 2);
+            store->Flush();
+            kill(getpid(), SIGKILL);
+        }
+        wait(nullptr);
+        Open();
+        farm.insert({"COIN", 2});
+        EXPECT_EQ(store->values(), farm);
+        EXPECT_EQ(fs::exists(place / "save.db.replaced-1"), kept_aside);
+        if (kept_aside) {
+            EXPECT_EQ(Bytes(place / "save.db.replaced-1-wal"), others_log);
+        }
+        for (const auto& entry : fs::directory_iterator(place)) {
+            EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr("damaged")));
+        }
+        store.reset();
+    }
+}
+
 TEST_F(PreferencesTest, AnUnreadableSaveIsNeverANewGame) {
     SaveAFarm();
     Overwrite(file, "");
@@ -364,6 +428,7 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
         std::function<void(const fs::path&)> spoil;   ///< Before the game starts.
         std::function<void(const fs::path&)> meddle;  ///< While it runs.
         const char* refusal = nullptr;                ///< How the start is refused for the part, if it is.
+        bool replaced = false;  ///< The other farm put in place is kept as save.db.replaced-1 and its copy's.
     };
     std::vector<Case> cases;
     for (const std::size_t length : {480, 488, 496, 504, 512, 520, 1000, 3000})
@@ -377,7 +442,7 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
         cases.push_back({"another's hidden log", 0, "save.db-wal", hidden, nullptr, "Cannot read"});
     }
     cases.push_back({"files removed", 0, "", nullptr, remove_all});
-    cases.push_back({"files replaced", 0, "", nullptr, put_another_farm_in_place});
+    cases.push_back({"files replaced", 0, "", nullptr, put_another_farm_in_place, nullptr, true});
     cases.push_back({"the folder removed", 0, "", nullptr, [](const fs::path& at) { fs::remove_all(at); }});
 
     int number = 0;
@@ -415,6 +480,13 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
                 Crash();
                 Open();
                 if (store->values() != farm) return "saved, but it reads otherwise";
+                for (const std::string_view name : {Preferences::FILE_NAME, Preferences::COPY_NAME}) {
+                    if (!each.replaced) break;
+                    const fs::path kept = place / (std::string(name) + ".replaced-1");
+                    const auto other = SaveFile(kept, SaveFile::Durability::SURVIVES_CRASH).Read();
+                    if (!other || !other->values.contains("OTHER"))
+                        return "the other farm is not kept as " + kept.filename().string();
+                }
                 for (const auto& entry : fs::directory_iterator(place)) {
                     if (entry.path().string().find("damaged") != std::string::npos)
                         return "set aside " + entry.path().filename().string();
