@@ -309,6 +309,8 @@ case_bad_start() {
     touch plain
     ln -s nowhere dangling
     for folder in plain/save dangling /proc/self; do expect_refusal "$folder" "$game" --data-dir "$folder"; done
+    # Nor is a folder with an empty name, as an unset variable gives, the player's own.
+    expect_refusal "--data-dir: expected a folder" "$game" --data-dir ""
 }
 
 case_installed() {
