@@ -193,7 +193,12 @@ bool Preferences::Commit(SaveFile& file) {
     if (file.Holds(generation_)) return true;
     try {
         // A folder removed while the game runs is made again, as it would be for a new farm.
-        if (lock_ && lock_->IsGone()) lock_.reset();
+        if (lock_ && lock_->IsGone()) {
+            // The files are reached through the lock, whose number the next folder opened may take.
+            file_->Close();
+            copy_->Close();
+            lock_.reset();
+        }
         if (!lock_) {
             std::error_code cannot_be_made;
             fs::create_directories(folder_, cannot_be_made);

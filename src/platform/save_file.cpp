@@ -252,12 +252,16 @@ bool SaveFile::IsGone() const {
     return identity_ != Identity{status.st_dev, status.st_ino} || IdentityOf(log_name_) != log_identity_;
 }
 
+void SaveFile::Close() {
+    if (database_) database_->WriteNothingOnClose();
+    database_.reset();
+}
+
 /// Closing writes nothing, as the names lead elsewhere now. The file's own log goes, since the farm in memory
 /// holds all its commits. The file itself, if its log alone was removed, is written over; whatever else
 /// stands at the names is the player's, and is kept aside.
 void SaveFile::LetGo() {
-    if (database_) database_->WriteNothingOnClose();
-    database_.reset();
+    Close();
     generation_.reset();
     const std::optional<Identity> log = IdentityOf(log_name_);
     if (log_identity_ && log == log_identity_) fs::remove(log_name_);

@@ -49,6 +49,10 @@ public:
     /// other connection has it open.
     void RequireWritable() const;
 
+    /// Closes the file, writing nothing, as its names will lead elsewhere: the lock that they reach it
+    /// through is let go. The next write finds the file gone.
+    void Close();
+
     using Identity = std::pair<dev_t, ino_t>;
 
 private:

@@ -559,6 +559,34 @@ TEST_F(PreferencesTest, AFolderLostDuringPlayThatCannotBeMadeAgainIsNamedInTheFa
     }
 }
 
+/// What the process holds open below `folder`, as the system names it: a removed file's name ends in
+/// " (deleted)".
+std::vector<std::string> OpenBelow(const fs::path& folder) {
+    std::vector<std::string> held;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code unknown;
+        const std::string name = fs::read_symlink(entry.path(), unknown).string();
+        if (name.starts_with(folder.string() + "/")) held.push_back(name);
+    }
+    return held;
+}
+
+TEST_F(PreferencesTest, AStoreThatLostItsFolderLetsGoOfItsFilesWithTheLock) {
+    place = folder.path() / "lost";
+    Open();
+    // The first makes the files, and the second opens them.
+    for (const int coin : {1, 2}) {
+        store->Set("COIN", coin);
+        ASSERT_TRUE(store->Flush());
+    }
+    ASSERT_THAT(OpenBelow(place), testing::Contains(HasSubstr("save.db-wal")));
+    fs::remove_all(place);
+    Overwrite(place, "");
+    store->Set("COIN", 3);
+    ASSERT_FALSE(store->Flush());
+    EXPECT_THAT(OpenBelow(place), testing::IsEmpty());
+}
+
 TEST_F(PreferencesTest, AProcessKilledWhileSavingKeepsEveryFlushWhole) {
     constexpr int KEYS = 300;
     for (int round = 1; round <= 8; ++round) {
