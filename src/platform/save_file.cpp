@@ -112,12 +112,16 @@ void SealAndCommit(sql::Database& database, const Values& values, std::int64_t g
     database.Run("COMMIT");
 }
 
-/// A new name is only durable once its folder is.
+/// A new name is only durable once its folder is. A folder that this user may not read cannot be synced, nor
+/// one on a file system that has no such thing, which says EINVAL; any other refusal is a failed save.
 void SyncFolder(const fs::path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
-    fsync(descriptor);
+    const int synced = fsync(descriptor);
+    const int error = errno;
     close(descriptor);
+    if (synced != 0 && error != EINVAL)
+        throw fs::filesystem_error("fsync", folder, std::error_code(error, std::system_category()));
 }
 
 bool AnyPartExists(const std::string& path) { return fs::exists(path) || fs::exists(path + "-wal"); }
@@ -318,9 +322,10 @@ void SaveFile::Create(const Values& values, std::int64_t generation) {
         database.Run("PRAGMA wal_checkpoint(TRUNCATE)");
     }
     fs::rename(draft, name_);
-    SyncFolder(name_.parent_path());
+    // Even if its name may not last, the file is the game's own, and the next try writes over it.
     identity_ = IdentityOf(name_);
     log_identity_.reset();
+    SyncFolder(name_.parent_path());
 }
 
 sql::Database& SaveFile::Connection() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -19,6 +20,25 @@
 #include "platform/sqlite.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
+
+namespace bm::platform {
+namespace {
+
+/// While set, the system refuses to sync a folder, as a failing disk does.
+bool folders_fail_to_sync = false;
+
+}  // namespace
+}  // namespace bm::platform
+
+extern "C" int fsync(int descriptor) {
+    struct stat status {};
+    if (bm::platform::folders_fail_to_sync && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return system(descriptor);
+}
 
 namespace bm::platform {
 namespace {
@@ -260,6 +280,22 @@ TEST_F(PreferencesTest, ALogRemovedOrReplacedDuringPlayIsNoticedAndTheFarmWritte
         }
         store.reset();
     }
+}
+
+TEST_F(PreferencesTest, ANewNameThatTheFolderCannotKeepIsAFailedSave) {
+    Open();
+    store->Set("COIN", 1);
+    folders_fail_to_sync = true;
+    EXPECT_FALSE(store->Flush());
+    folders_fail_to_sync = false;
+    EXPECT_EQ(store->failure(), std::strerror(EIO));
+    store->Set("COIN", 2);
+    EXPECT_TRUE(store->Flush());
+    Crash();
+    Open();
+    EXPECT_EQ(store->values(), (Preferences::Values{{"COIN", 2}}));
+    for (const auto& entry : fs::directory_iterator(place))
+        EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr("damaged")));
 }
 
 TEST_F(PreferencesTest, AnUnreadableSaveIsNeverANewGame) {
