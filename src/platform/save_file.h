@@ -36,6 +36,9 @@ public:
     /// let it be read, since then nothing is known of what it holds.
     std::optional<Contents> Read();
     bool Holds(std::int64_t generation) const { return generation_ == generation; }
+    /// The file or its log was removed or replaced since the game last wrote it, so that what it holds would
+    /// be lost.
+    bool IsGone() const;
 
     /// Brings the file to `generation`, which differs from the one before it in the `changed` keys. A damaged
     /// file is first moved aside. Throws if the disk refuses, and then leaves the file as it was.
@@ -56,7 +59,6 @@ public:
     using Identity = std::pair<dev_t, ino_t>;
 
 private:
-    bool IsGone() const;
     void LetGo();
     std::optional<std::string> MoveAside(std::string_view why) const;
     void Create(const Preferences::Values& values, std::int64_t generation);

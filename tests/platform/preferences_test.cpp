@@ -263,13 +263,13 @@ TEST_F(PreferencesTest, ALogRemovedOrReplacedDuringPlayIsNoticedAndTheFarmWritte
             store->Set("COIN", 1);
             store->Flush();
             meddle(place);
-            store->Set("COIN", 2);
-            store->Flush();
+            // Nothing has changed since, yet the farm is on disk only in memory.
+            store->CommitIfDue(Preferences::COMMIT_SECONDS);
             kill(getpid(), SIGKILL);
         }
         wait(nullptr);
         Open();
-        farm.insert({"COIN", 2});
+        farm.insert({"COIN", 1});
         EXPECT_EQ(store->values(), farm);
         EXPECT_EQ(fs::exists(place / "save.db.replaced-1"), kept_aside);
         if (kept_aside) {
