@@ -199,7 +199,7 @@ std::optional<SaveFile::Contents> SaveFile::Read() {
     return std::nullopt;
 }
 
-void SaveFile::RequireWritable() const {
+void SaveFile::RequireWritable() {
     if (!generation_) return;  // It will be set aside.
     for (const char* ending : sql::FILE_ENDINGS) {
         const std::string part = name_.string() + ending;
@@ -211,6 +211,8 @@ void SaveFile::RequireWritable() const {
             throw SaveError(fmt::format("Cannot save to {}: {}", shown, std::strerror(refusal)));
         try {
             ReplaceByOwnCopy(part);
+            // The game's own now, and not one put in place of its log.
+            log_identity_ = IdentityOf(log_name_);
         } catch (const fs::filesystem_error& error) {
             if (!MayPassOff(error.code().value()))
                 throw SaveError(fmt::format("Cannot save to {}: {}", shown, error.code().message()));

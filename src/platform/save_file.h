@@ -50,7 +50,7 @@ public:
     /// Refuses, naming the file, if this user may not write the file that was read. A part beside it that
     /// this user may not write is replaced by a copy of its own: while the game holds the folder's lock, no
     /// other connection has it open.
-    void RequireWritable() const;
+    void RequireWritable();
 
     /// Closes the file, writing nothing, as its names will lead elsewhere: the lock that they reach it
     /// through is let go. The next write finds the file gone.

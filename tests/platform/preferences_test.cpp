@@ -524,8 +524,10 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
                         return "the other farm is not kept as " + kept.filename().string();
                 }
                 for (const auto& entry : fs::directory_iterator(place)) {
-                    if (entry.path().string().find("damaged") != std::string::npos)
-                        return "set aside " + entry.path().filename().string();
+                    const std::string name = entry.path().filename().string();
+                    const bool replaced = name.find("replaced") != std::string::npos;
+                    if (name.find("damaged") != std::string::npos || (replaced && !each.replaced))
+                        return "set aside " + name;
                 }
                 return "saved";
             } catch (const std::exception& error) {
