@@ -53,7 +53,7 @@ public:
     void RequireWritable();
 
     /// Closes the file, writing nothing, as its names will lead elsewhere: the lock that they reach it
-    /// through is let go. The next write finds the file gone.
+    /// through is let go. The next write opens it again, or finds it gone.
     void Close();
 
     using Identity = std::pair<dev_t, ino_t>;
