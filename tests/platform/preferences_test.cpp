@@ -24,20 +24,30 @@
 namespace bm::platform {
 namespace {
 
-/// While set, the system refuses to sync a folder, as a failing disk does.
-bool folders_fail_to_sync = false;
+/// Which the system refuses to sync while it is set, as a failing disk does.
+enum class Failing { NOTHING, FOLDERS, FILES } failing_sync = Failing::NOTHING;
+
+int Sync(int descriptor, int (*system)(int)) {
+    struct stat status {};
+    const bool is_folder = fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+    if (failing_sync == (is_folder ? Failing::FOLDERS : Failing::FILES)) {
+        errno = EIO;
+        return -1;
+    }
+    return system(descriptor);
+}
 
 }  // namespace
 }  // namespace bm::platform
 
 extern "C" int fsync(int descriptor) {
-    struct stat status {};
-    if (bm::platform::folders_fail_to_sync && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
-        errno = EIO;
-        return -1;
-    }
     static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    return system(descriptor);
+    return bm::platform::Sync(descriptor, system);
+}
+
+extern "C" int fdatasync(int descriptor) {
+    static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    return bm::platform::Sync(descriptor, system);
 }
 
 namespace bm::platform {
@@ -285,9 +295,9 @@ TEST_F(PreferencesTest, ALogRemovedOrReplacedDuringPlayIsNoticedAndTheFarmWritte
 TEST_F(PreferencesTest, ANewNameThatTheFolderCannotKeepIsAFailedSave) {
     Open();
     store->Set("COIN", 1);
-    folders_fail_to_sync = true;
+    failing_sync = Failing::FOLDERS;
     EXPECT_FALSE(store->Flush());
-    folders_fail_to_sync = false;
+    failing_sync = Failing::NOTHING;
     EXPECT_EQ(store->failure(), std::strerror(EIO));
     store->Set("COIN", 2);
     EXPECT_TRUE(store->Flush());
@@ -333,6 +343,27 @@ TEST_F(PreferencesTest, PlaysOnThroughAFullDiskAndCatchesUp) {
     farm["COIN"] = 2;
     farm.insert({"EXP", 3});
     EXPECT_EQ(store->values(), farm);
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeSyncedNamesTheCause) {
+    Open();
+    // The first makes the files, and the second opens them.
+    for (const int coin : {1, 2}) {
+        store->Set("COIN", coin);
+        ASSERT_TRUE(store->Flush());
+    }
+    failing_sync = Failing::FILES;
+    store->Set("COIN", 3);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store->Flush());
+    failing_sync = Failing::NOTHING;
+    // Only the first file waits for the disk as it commits.
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("save.db: Input/output error. The game goes on"));
+    EXPECT_TRUE(store->Flush());
+    Crash();
+    Open();
+    EXPECT_EQ(Number("COIN"), 3);
 }
 
 TEST_F(PreferencesTest, PlaysOnThroughAReadOnlyDiskAndCatchesUp) {
