@@ -190,8 +190,8 @@ void Preferences::CommitIfDue(double now) {
 }
 
 bool Preferences::Commit(SaveFile& file) {
-    // A file lost since it was written is written again, even if the farm has not changed.
-    if (file.Holds(generation_) && !file.IsGone()) return true;
+    // A file or folder lost since the file was written is written again, even if the farm has not changed.
+    if (file.Holds(generation_) && lock_ && !lock_->IsGone() && !file.IsGone()) return true;
     try {
         // A folder removed while the game runs is made again, as it would be for a new farm.
         if (lock_ && lock_->IsGone()) {

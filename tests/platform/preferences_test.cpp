@@ -228,7 +228,7 @@ TEST_F(PreferencesTest, ALostLogIsMadeUpForByTheCopy) {
     EXPECT_EQ(Number("COIN"), 7);
 }
 
-TEST_F(PreferencesTest, ALogRemovedOrReplacedDuringPlayIsNoticedAndTheFarmWrittenAgain) {
+TEST_F(PreferencesTest, ASaveLostDuringPlayIsWrittenAgainAtTheNextCommitEvenIfNothingChanged) {
     // Another farm's logs, as a crash leaves them.
     const fs::path other = folder.path() / "other";
     if (fork() == 0) {
@@ -262,6 +262,7 @@ TEST_F(PreferencesTest, ALogRemovedOrReplacedDuringPlayIsNoticedAndTheFarmWritte
              });
          },
          true},
+        {"the folder moved away", [](const fs::path& at) { fs::rename(at, at.string() + ".moved"); }, false},
     };
     int number = 0;
     for (const auto& [what, meddle, kept_aside] : CASES) {
