@@ -64,7 +64,10 @@ void Desktop::Run() {
     }
     engine.Quit();
 
-    // The quit save has just been tried: a farm that it could not put on disk ends the program as a failure.
+    // The quit save has just been tried, unless a fault in the quit stopped it first; then it is made here,
+    // and not as the store closes, where its failure would go unheard. A farm that it could not put on disk
+    // ends the program as a failure.
+    preferences_.Flush();
     if (const std::string failure = preferences_.failure(); !failure.empty()) {
         // Another try as the store closes could only fail in silence, or succeed after this line.
         preferences_.Abandon();

@@ -27,8 +27,13 @@ int Play(int argc, char** argv) {
     app.add_option_function<std::string>("--size", read_size,
                                          "The window's size (as tall as the desktop allows)")
         ->type_name("WxH");
+    // An empty name, as an unset variable gives, would play the player's own farm.
+    const auto name_a_folder = [](const std::string& name) {
+        return name.empty() ? std::string("expected a folder, not an empty name") : std::string();
+    };
     app.add_option("--data-dir", data_folder, "Where the save is ($XDG_DATA_HOME/brindlemoor)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(name_a_folder);
     app.add_flag_callback(
         "--debug", [] { SetDebugLog(true); }, "Write the debug log to standard error");
     try {

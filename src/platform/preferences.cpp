@@ -190,10 +190,16 @@ void Preferences::CommitIfDue(double now) {
 }
 
 bool Preferences::Commit(SaveFile& file) {
-    if (file.Holds(generation_)) return true;
+    // A file or folder lost since the file was written is written again, even if the farm has not changed.
+    if (file.Holds(generation_) && lock_ && !lock_->IsGone() && !file.IsGone()) return true;
     try {
         // A folder removed while the game runs is made again, as it would be for a new farm.
-        if (lock_ && lock_->IsGone()) lock_.reset();
+        if (lock_ && lock_->IsGone()) {
+            // The files are reached through the lock, whose number the next folder opened may take.
+            file_->Close();
+            copy_->Close();
+            lock_.reset();
+        }
         if (!lock_) {
             std::error_code cannot_be_made;
             fs::create_directories(folder_, cannot_be_made);

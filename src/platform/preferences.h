@@ -76,6 +76,7 @@ private:
     void Put(std::string_view key, auto value);
 
     std::filesystem::path folder_;
+    /// Before the files, which reach theirs through it, so that it outlives them.
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<SaveFile> file_;
     std::unique_ptr<SaveFile> copy_;

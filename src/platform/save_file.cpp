@@ -112,12 +112,16 @@ void SealAndCommit(sql::Database& database, const Values& values, std::int64_t g
     database.Run("COMMIT");
 }
 
-/// A new name is only durable once its folder is.
+/// A new name is only durable once its folder is. A folder that this user may not read cannot be synced, nor
+/// one on a file system that has no such thing, which says EINVAL; any other refusal is a failed save.
 void SyncFolder(const fs::path& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
-    fsync(descriptor);
+    const int synced = fsync(descriptor);
+    const int error = errno;
     close(descriptor);
+    if (synced != 0 && error != EINVAL)
+        throw fs::filesystem_error("fsync", folder, std::error_code(error, std::system_category()));
 }
 
 bool AnyPartExists(const std::string& path) { return fs::exists(path) || fs::exists(path + "-wal"); }
@@ -180,6 +184,7 @@ std::optional<SaveFile::Contents> SaveFile::Read() {
         Contents contents = ReadSealed(sql::Database::ForReading(name_));
         generation_ = contents.generation;
         identity_ = IdentityOf(name_);
+        log_identity_ = IdentityOf(log_name_);
         return contents;
     } catch (const sql::Error& error) {
         // Only a file that has been read may be called damaged.
@@ -194,7 +199,7 @@ std::optional<SaveFile::Contents> SaveFile::Read() {
     return std::nullopt;
 }
 
-void SaveFile::RequireWritable() const {
+void SaveFile::RequireWritable() {
     if (!generation_) return;  // It will be set aside.
     for (const char* ending : sql::FILE_ENDINGS) {
         const std::string part = name_.string() + ending;
@@ -206,6 +211,8 @@ void SaveFile::RequireWritable() const {
             throw SaveError(fmt::format("Cannot save to {}: {}", shown, std::strerror(refusal)));
         try {
             ReplaceByOwnCopy(part);
+            // The game's own now, and not one put in place of its log.
+            log_identity_ = IdentityOf(log_name_);
         } catch (const fs::filesystem_error& error) {
             if (!MayPassOff(error.code().value()))
                 throw SaveError(fmt::format("Cannot save to {}: {}", shown, error.code().message()));
@@ -216,7 +223,9 @@ void SaveFile::RequireWritable() const {
 void SaveFile::Write(const Values& values, const Preferences::Keys& changed, std::int64_t generation) {
     if (generation_ && IsGone()) LetGo();
     if (!generation_) {
-        if (const auto kept = MoveAside("damaged"))
+        // The game's own file, only behind since its log was lost, is written over.
+        const bool is_own = identity_ && IdentityOf(name_) == identity_;
+        if (const auto kept = is_own ? std::nullopt : MoveAside("damaged"))
             LogError(fmt::format("The damaged save file is kept as {}.", *kept));
         Create(values, generation);
     } else {
@@ -229,7 +238,11 @@ void SaveFile::Write(const Values& values, const Preferences::Keys& changed, std
         } catch (const sql::Error& error) {
             // Closing rolls back, and the next try finds the disk as it is then.
             database_.reset();
-            if (error.is_damage) generation_.reset();
+            log_identity_ = IdentityOf(log_name_);
+            if (error.is_damage) {
+                generation_.reset();
+                identity_.reset();
+            }
             throw;
         }
         log_identity_ = IdentityOf(log_name_);
@@ -237,20 +250,42 @@ void SaveFile::Write(const Values& values, const Preferences::Keys& changed, std
     generation_ = generation;
 }
 
-/// Every commit would go to a file that no name leads to, and be lost as the game quits.
+/// Every commit would go to a file that no name leads to, and be lost as the game quits. So would those in a
+/// log that no name leads to, which hold everything since the file was last brought up to date.
 bool SaveFile::IsGone() const {
     struct stat status {};
     if (stat(name_.c_str(), &status) != 0) return errno == ENOENT;
-    return identity_ != Identity{status.st_dev, status.st_ino};
+    return identity_ != Identity{status.st_dev, status.st_ino} || IdentityOf(log_name_) != log_identity_;
+}
+
+void SaveFile::Close() {
+    if (database_) database_->WriteNothingOnClose();
+    database_.reset();
 }
 
 /// Closing writes nothing, as the names lead elsewhere now. The file's own log goes, since the farm in memory
-/// holds all its commits; whatever else stands at the name is the player's, and is kept aside.
+/// holds all its commits. The file itself, if its log alone was removed, is written over; whatever else
+/// stands at the names is the player's, and is kept aside.
 void SaveFile::LetGo() {
-    if (database_) database_->WriteNothingOnClose();
-    database_.reset();
-    if (log_identity_ && IdentityOf(log_name_) == log_identity_) fs::remove(log_name_);
-    if (const auto kept = MoveAside("replaced")) {
+    Close();
+    generation_.reset();
+    const std::optional<Identity> log = IdentityOf(log_name_);
+    if (log_identity_ && log == log_identity_) fs::remove(log_name_);
+    const bool is_own = identity_ && IdentityOf(name_) == identity_;
+    if (is_own && !log) {
+        LogError(
+            fmt::format("The log of the save file {} was removed while the game ran, so the file is "
+                        "written anew.",
+                        path_.string()));
+        return;
+    }
+    identity_.reset();
+    if (const auto kept = MoveAside("replaced"); kept && is_own) {
+        LogError(
+            fmt::format("The log of the save file {} was replaced while the game ran, so the file is "
+                        "written anew; the file and the log found there are kept as {}.",
+                        path_.string(), *kept));
+    } else if (kept) {
         LogError(
             fmt::format("The save file {} was replaced while the game ran, so it is written anew; the file "
                         "found there is kept as {}.",
@@ -259,7 +294,6 @@ void SaveFile::LetGo() {
         LogError(fmt::format("The save file {} was removed while the game ran, so it is written anew.",
                              path_.string()));
     }
-    generation_.reset();
 }
 
 /// Gives the name that the player knows it by, if there was anything to move.
@@ -290,9 +324,10 @@ void SaveFile::Create(const Values& values, std::int64_t generation) {
         database.Run("PRAGMA wal_checkpoint(TRUNCATE)");
     }
     fs::rename(draft, name_);
-    SyncFolder(name_.parent_path());
+    // Even if its name may not last, the file is the game's own, and the next try writes over it.
     identity_ = IdentityOf(name_);
     log_identity_.reset();
+    SyncFolder(name_.parent_path());
 }
 
 sql::Database& SaveFile::Connection() {

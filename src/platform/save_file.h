@@ -36,6 +36,9 @@ public:
     /// let it be read, since then nothing is known of what it holds.
     std::optional<Contents> Read();
     bool Holds(std::int64_t generation) const { return generation_ == generation; }
+    /// The file or its log was removed or replaced since the game last wrote it, so that what it holds would
+    /// be lost.
+    bool IsGone() const;
 
     /// Brings the file to `generation`, which differs from the one before it in the `changed` keys. A damaged
     /// file is first moved aside. Throws if the disk refuses, and then leaves the file as it was.
@@ -47,12 +50,15 @@ public:
     /// Refuses, naming the file, if this user may not write the file that was read. A part beside it that
     /// this user may not write is replaced by a copy of its own: while the game holds the folder's lock, no
     /// other connection has it open.
-    void RequireWritable() const;
+    void RequireWritable();
+
+    /// Closes the file, writing nothing, as its names will lead elsewhere: the lock that they reach it
+    /// through is let go. The next write opens it again, or finds it gone.
+    void Close();
 
     using Identity = std::pair<dev_t, ino_t>;
 
 private:
-    bool IsGone() const;
     void LetGo();
     std::optional<std::string> MoveAside(std::string_view why) const;
     void Create(const Preferences::Values& values, std::int64_t generation);
@@ -65,7 +71,7 @@ private:
     std::optional<sql::Database> database_;
     std::optional<std::int64_t> generation_;  ///< Nothing while the file is missing or damaged.
     std::optional<Identity> identity_;        ///< Of the file that was read or written last.
-    std::optional<Identity> log_identity_;    ///< Of its log, after the last commit.
+    std::optional<Identity> log_identity_;  ///< Of its log as the game last left it; nothing if it had none.
 };
 
 }  // namespace bm::platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <mutex>
 
 #include <fcntl.h>
@@ -22,6 +23,7 @@ constexpr const char* LAYER = "brindlemoor";
 constexpr std::pair<const char*, const char*> LAYERS[] = {{LAYER, "unix"}, {"brindlemoor-none", "unix-none"}};
 
 int (*system_full_name)(sqlite3_vfs*, const char*, int, char*) = nullptr;
+decltype(sqlite3_vfs::xOpen) system_open = nullptr;
 
 int KeepAbsoluteName(sqlite3_vfs* layer, const char* name, int room, char* full_name) {
     if (name[0] != '/') return system_full_name(layer, name, room, full_name);
@@ -31,6 +33,63 @@ int KeepAbsoluteName(sqlite3_vfs* layer, const char* name, int room, char* full_
     return SQLITE_OK;
 }
 
+/// SQLite asks for the system's error of a failed write, if at all, only after its rollback has made calls of
+/// its own, so that a refused write reads "disk I/O error" or another call's cause. The game's layers keep
+/// the first error that a file met in each call into SQLite.
+thread_local int file_error = 0;
+
+/// Each call into SQLite starts with no error kept.
+void ForgetFileError() { file_error = 0; }
+
+int Kept(int result) {
+    const int code = result & 0xff;
+    const bool from_system = code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN;
+    if (from_system && file_error == 0) file_error = errno;
+    return result;
+}
+
+/// The system's methods for a file, with those that change it keeping their errors. It begins with the
+/// methods, so that a file's own pointer leads to the system's.
+struct KeepingMethods {
+    sqlite3_io_methods methods;
+    const sqlite3_io_methods* system;
+};
+
+const sqlite3_io_methods& System(sqlite3_file* file) {
+    return *reinterpret_cast<const KeepingMethods*>(file->pMethods)->system;
+}
+
+const sqlite3_io_methods* KeepingErrors(const sqlite3_io_methods* system) {
+    // A few tables, one for each kind of lock, made as each is first met and kept for as long as the program
+    // runs.
+    static std::mutex made_lock;
+    static std::map<const sqlite3_io_methods*, KeepingMethods> made;
+    const std::lock_guard lock(made_lock);
+    auto [found, is_new] = made.try_emplace(system, KeepingMethods{*system, system});
+    if (is_new) {
+        sqlite3_io_methods& methods = found->second.methods;
+        methods.xWrite = [](sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+            return Kept(System(file).xWrite(file, data, amount, offset));
+        };
+        methods.xTruncate = [](sqlite3_file* file, sqlite3_int64 size) {
+            return Kept(System(file).xTruncate(file, size));
+        };
+        methods.xSync = [](sqlite3_file* file, int flags) { return Kept(System(file).xSync(file, flags)); };
+        if (system->iVersion >= 2) {
+            methods.xShmMap = [](sqlite3_file* file, int page, int size, int extend, void volatile** memory) {
+                return Kept(System(file).xShmMap(file, page, size, extend, memory));
+            };
+        }
+    }
+    return &found->second.methods;
+}
+
+int OpenKeepingErrors(sqlite3_vfs* layer, const char* name, sqlite3_file* file, int flags, int* out) {
+    const int result = Kept(system_open(layer, name, file, flags, out));
+    if (result == SQLITE_OK && file->pMethods) file->pMethods = KeepingErrors(file->pMethods);
+    return result;
+}
+
 const char* Layer() {
     static std::once_flag registered;
     std::call_once(registered, [] {
@@ -38,8 +97,10 @@ const char* Layer() {
             // SQLite keeps it for as long as the program runs.
             auto* ours = new sqlite3_vfs(*sqlite3_vfs_find(system_name));
             system_full_name = ours->xFullPathname;
+            system_open = ours->xOpen;
             ours->zName = name;
             ours->xFullPathname = KeepAbsoluteName;
+            ours->xOpen = OpenKeepingErrors;
             sqlite3_vfs_register(ours, 0);
         }
     });
@@ -71,7 +132,8 @@ std::string Cause(sqlite3* connection) {
     const int code = sqlite3_errcode(connection) & 0xff;
     if (code == SQLITE_FULL) return std::strerror(ENOSPC);
     if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) {
-        if (const int error = sqlite3_system_errno(connection); error != 0) return std::strerror(error);
+        const int error = file_error != 0 ? file_error : sqlite3_system_errno(connection);
+        if (error != 0) return std::strerror(error);
     }
     return sqlite3_errmsg(connection);
 }
@@ -96,6 +158,7 @@ Error::Error(sqlite3* connection)
 Database::Database(const std::filesystem::path& path, std::string_view options, int flags)
     : connection_(nullptr, sqlite3_close) {
     RequirePlainFiles(path);
+    ForgetFileError();
     sqlite3* connection = nullptr;
     const std::string uri = Uri(path) + std::string(options);
     const int result = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, Layer());
@@ -139,6 +202,7 @@ void Database::WriteNothingOnClose() {
 }
 
 void Database::Run(const char* statements) {
+    ForgetFileError();
     if (sqlite3_exec(connection_.get(), statements, nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw Error(connection_.get());
     }
@@ -147,6 +211,7 @@ void Database::Run(const char* statements) {
 Statement::Statement(Database& database, const char* text)
     : connection_(database.connection_.get()), statement_(nullptr, sqlite3_finalize) {
     sqlite3_stmt* statement = nullptr;
+    ForgetFileError();
     if (sqlite3_prepare_v2(connection_, text, -1, &statement, nullptr) != SQLITE_OK) throw Error(connection_);
     statement_.reset(statement);
 }
@@ -171,6 +236,7 @@ void Statement::Run(std::initializer_list<Parameter> parameters) {
 }
 
 bool Statement::NextRow() {
+    ForgetFileError();
     const int result = sqlite3_step(statement_.get());
     if (result != SQLITE_ROW && result != SQLITE_DONE) throw Error(connection_);
     return result == SQLITE_ROW;

@@ -251,6 +251,37 @@ case_full_disk() {
         fail "the quit did not say that the farm is not on disk"
 }
 
+# A file size limit lowered during play: the game plays on and names the cause, and saves once the limit is lifted.
+# A quit while it lasts ends with status 1 and names the cause. The log goes through a pipe, which has no size.
+case_file_limit() {
+    start_display
+    local limited
+    for limited in lifted quit; do
+        rm -f said && mkfifo said
+        cat <said >log &
+        local reader=$!
+        errors=said launch
+        prlimit --pid "$pid" --fsize=0:unlimited
+        eventually grep -qF "save.db: File too large. The game goes on" log
+        is_playing || fail "the game stopped playing under the limit"
+        if [[ $limited == lifted ]]; then
+            prlimit --pid "$pid" --fsize=unlimited:unlimited
+            eventually grep -qF "save.db works again" log
+            kill -TERM "$pid"
+            expect_clean_quit
+        else
+            kill -TERM "$pid"
+            eventually has_ended
+            local status=0
+            wait "$pid" || status=$?
+            wait "$reader"
+            ((status == 1)) || fail "the quit under the limit ended with status $status"
+            [[ $(tail -1 log) == "brindlemoor: The farm's latest changes are not on disk,"*": File too large." ]] ||
+                fail "the quit did not name the cause"
+        fi
+    done
+}
+
 case_second_game() {
     start_display
     launch
@@ -278,6 +309,8 @@ case_bad_start() {
     touch plain
     ln -s nowhere dangling
     for folder in plain/save dangling /proc/self; do expect_refusal "$folder" "$game" --data-dir "$folder"; done
+    # Nor is a folder with an empty name, as an unset variable gives, the player's own.
+    expect_refusal "--data-dir: expected a folder" "$game" --data-dir ""
 }
 
 case_installed() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -19,6 +20,35 @@
 #include "platform/sqlite.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
+
+namespace bm::platform {
+namespace {
+
+/// Which the system refuses to sync while it is set, as a failing disk does.
+enum class Failing { NOTHING, FOLDERS, FILES } failing_sync = Failing::NOTHING;
+
+int Sync(int descriptor, int (*system)(int)) {
+    struct stat status {};
+    const bool is_folder = fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+    if (failing_sync == (is_folder ? Failing::FOLDERS : Failing::FILES)) {
+        errno = EIO;
+        return -1;
+    }
+    return system(descriptor);
+}
+
+}  // namespace
+}  // namespace bm::platform
+
+extern "C" int fsync(int descriptor) {
+    static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return bm::platform::Sync(descriptor, system);
+}
+
+extern "C" int fdatasync(int descriptor) {
+    static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    return bm::platform::Sync(descriptor, system);
+}
 
 namespace bm::platform {
 namespace {
@@ -198,6 +228,87 @@ TEST_F(PreferencesTest, ALostLogIsMadeUpForByTheCopy) {
     EXPECT_EQ(Number("COIN"), 7);
 }
 
+TEST_F(PreferencesTest, ASaveLostDuringPlayIsWrittenAgainAtTheNextCommitEvenIfNothingChanged) {
+    // Another farm's logs, as a crash leaves them.
+    const fs::path other = folder.path() / "other";
+    if (fork() == 0) {
+        Preferences another(other);
+        another.Set("OTHER", 1);
+        another.Flush();
+        another.Set("OTHER", 2);
+        another.Flush();
+        kill(getpid(), SIGKILL);
+    }
+    wait(nullptr);
+    const std::string others_log = Bytes(other / "save.db-wal");
+    ASSERT_FALSE(others_log.empty());
+
+    const auto each_log = [](const fs::path& at, const std::function<void(const fs::path&)>& change) {
+        for (const std::string_view name : {Preferences::FILE_NAME, Preferences::COPY_NAME})
+            change(at / (std::string(name) + "-wal"));
+    };
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> meddle;
+        bool kept_aside;  ///< The file and the log found there are kept as save.db.replaced-1.
+    } CASES[] = {
+        {"the logs removed",
+         [&](const fs::path& at) { each_log(at, [](const fs::path& log) { fs::remove(log); }); }, false},
+        {"the logs replaced by another farm's",
+         [&](const fs::path& at) {
+             each_log(at, [&](const fs::path& log) {
+                 Overwrite(log.string() + ".other", others_log);
+                 fs::rename(log.string() + ".other", log);
+             });
+         },
+         true},
+        {"the folder moved away", [](const fs::path& at) { fs::rename(at, at.string() + ".moved"); }, false},
+    };
+    int number = 0;
+    for (const auto& [what, meddle, kept_aside] : CASES) {
+        SCOPED_TRACE(what);
+        place = folder.path() / std::to_string(++number);
+        Preferences::Values farm = SaveAFarm();
+        if (fork() == 0) {
+            Open();
+            store->Set("COIN", 1);
+            store->Flush();
+            meddle(place);
+            // Nothing has changed since, yet the farm is on disk only in memory.
+            store->CommitIfDue(Preferences::COMMIT_SECONDS);
+            kill(getpid(), SIGKILL);
+        }
+        wait(nullptr);
+        Open();
+        farm.insert({"COIN", 1});
+        EXPECT_EQ(store->values(), farm);
+        EXPECT_EQ(fs::exists(place / "save.db.replaced-1"), kept_aside);
+        if (kept_aside) {
+            EXPECT_EQ(Bytes(place / "save.db.replaced-1-wal"), others_log);
+        }
+        for (const auto& entry : fs::directory_iterator(place)) {
+            EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr("damaged")));
+        }
+        store.reset();
+    }
+}
+
+TEST_F(PreferencesTest, ANewNameThatTheFolderCannotKeepIsAFailedSave) {
+    Open();
+    store->Set("COIN", 1);
+    failing_sync = Failing::FOLDERS;
+    EXPECT_FALSE(store->Flush());
+    failing_sync = Failing::NOTHING;
+    EXPECT_EQ(store->failure(), std::strerror(EIO));
+    store->Set("COIN", 2);
+    EXPECT_TRUE(store->Flush());
+    Crash();
+    Open();
+    EXPECT_EQ(store->values(), (Preferences::Values{{"COIN", 2}}));
+    for (const auto& entry : fs::directory_iterator(place))
+        EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr("damaged")));
+}
+
 TEST_F(PreferencesTest, AnUnreadableSaveIsNeverANewGame) {
     SaveAFarm();
     Overwrite(file, "");
@@ -209,11 +320,16 @@ TEST_F(PreferencesTest, AnUnreadableSaveIsNeverANewGame) {
 
 TEST_F(PreferencesTest, PlaysOnThroughAFullDiskAndCatchesUp) {
     Preferences::Values farm = SaveAFarm();
+    // On a connection that is open as the disk fills, and on one opened on the full disk.
+    Open();
+    store->Set("COIN", 1);
+    ASSERT_TRUE(store->Flush());
+    farm.insert({"COIN", 1});
     {
         const FullDisk full;
-        Open();
-        store->Set("COIN", 1);
+        store->Set("COIN", 2);
         EXPECT_FALSE(store->Flush());
+        EXPECT_EQ(store->failure(), "File too large");
         Open();
         EXPECT_EQ(store->values(), farm);
         store->Set("COIN", 2);
@@ -225,8 +341,30 @@ TEST_F(PreferencesTest, PlaysOnThroughAFullDiskAndCatchesUp) {
     EXPECT_TRUE(store->Flush());
     Crash();
     Open();
-    farm.insert({{"COIN", 2}, {"EXP", 3}});
+    farm["COIN"] = 2;
+    farm.insert({"EXP", 3});
     EXPECT_EQ(store->values(), farm);
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeSyncedNamesTheCause) {
+    Open();
+    // The first makes the files, and the second opens them.
+    for (const int coin : {1, 2}) {
+        store->Set("COIN", coin);
+        ASSERT_TRUE(store->Flush());
+    }
+    failing_sync = Failing::FILES;
+    store->Set("COIN", 3);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store->Flush());
+    failing_sync = Failing::NOTHING;
+    // Only the first file waits for the disk as it commits.
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("save.db: Input/output error. The game goes on"));
+    EXPECT_TRUE(store->Flush());
+    Crash();
+    Open();
+    EXPECT_EQ(Number("COIN"), 3);
 }
 
 TEST_F(PreferencesTest, PlaysOnThroughAReadOnlyDiskAndCatchesUp) {
@@ -358,6 +496,7 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
         std::function<void(const fs::path&)> spoil;   ///< Before the game starts.
         std::function<void(const fs::path&)> meddle;  ///< While it runs.
         const char* refusal = nullptr;                ///< How the start is refused for the part, if it is.
+        bool replaced = false;  ///< The other farm put in place is kept as save.db.replaced-1 and its copy's.
     };
     std::vector<Case> cases;
     for (const std::size_t length : {480, 488, 496, 504, 512, 520, 1000, 3000})
@@ -371,7 +510,7 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
         cases.push_back({"another's hidden log", 0, "save.db-wal", hidden, nullptr, "Cannot read"});
     }
     cases.push_back({"files removed", 0, "", nullptr, remove_all});
-    cases.push_back({"files replaced", 0, "", nullptr, put_another_farm_in_place});
+    cases.push_back({"files replaced", 0, "", nullptr, put_another_farm_in_place, nullptr, true});
     cases.push_back({"the folder removed", 0, "", nullptr, [](const fs::path& at) { fs::remove_all(at); }});
 
     int number = 0;
@@ -409,9 +548,18 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
                 Crash();
                 Open();
                 if (store->values() != farm) return "saved, but it reads otherwise";
+                for (const std::string_view name : {Preferences::FILE_NAME, Preferences::COPY_NAME}) {
+                    if (!each.replaced) break;
+                    const fs::path kept = place / (std::string(name) + ".replaced-1");
+                    const auto other = SaveFile(kept, SaveFile::Durability::SURVIVES_CRASH).Read();
+                    if (!other || !other->values.contains("OTHER"))
+                        return "the other farm is not kept as " + kept.filename().string();
+                }
                 for (const auto& entry : fs::directory_iterator(place)) {
-                    if (entry.path().string().find("damaged") != std::string::npos)
-                        return "set aside " + entry.path().filename().string();
+                    const std::string name = entry.path().filename().string();
+                    const bool replaced = name.find("replaced") != std::string::npos;
+                    if (name.find("damaged") != std::string::npos || (replaced && !each.replaced))
+                        return "set aside " + name;
                 }
                 return "saved";
             } catch (const std::exception& error) {
@@ -479,6 +627,34 @@ TEST_F(PreferencesTest, AFolderLostDuringPlayThatCannotBeMadeAgainIsNamedInTheFa
         store.reset();
         second.reset();
     }
+}
+
+/// What the process holds open below `folder`, as the system names it: a removed file's name ends in
+/// " (deleted)".
+std::vector<std::string> OpenBelow(const fs::path& folder) {
+    std::vector<std::string> held;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code unknown;
+        const std::string name = fs::read_symlink(entry.path(), unknown).string();
+        if (name.starts_with(folder.string() + "/")) held.push_back(name);
+    }
+    return held;
+}
+
+TEST_F(PreferencesTest, AStoreThatLostItsFolderLetsGoOfItsFilesWithTheLock) {
+    place = folder.path() / "lost";
+    Open();
+    // The first makes the files, and the second opens them.
+    for (const int coin : {1, 2}) {
+        store->Set("COIN", coin);
+        ASSERT_TRUE(store->Flush());
+    }
+    ASSERT_THAT(OpenBelow(place), testing::Contains(HasSubstr("save.db-wal")));
+    fs::remove_all(place);
+    Overwrite(place, "");
+    store->Set("COIN", 3);
+    ASSERT_FALSE(store->Flush());
+    EXPECT_THAT(OpenBelow(place), testing::IsEmpty());
 }
 
 TEST_F(PreferencesTest, AProcessKilledWhileSavingKeepsEveryFlushWhole) {

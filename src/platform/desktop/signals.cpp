@@ -22,6 +22,9 @@ void HandleDesktopSignals() {
     // Caught rather than ignored, so that the programs the game starts, such as the browser, get the usual
     // behaviour back.
     Catch(SIGPIPE, [](int) {});
+    // A file size limit lowered during play would end the game at its next write. Caught, the write fails
+    // with "File too large" instead, which the save names and outlives.
+    Catch(SIGXFSZ, [](int) {});
 }
 
 bool HasHungUp() { return hung_up != 0; }
