@@ -53,7 +53,8 @@ launch_on() {
 # start_game OPTION...: the game on the farm that is there.
 start_game() {
     # A shell starts its background jobs with SIGINT ignored.
-    env --default-signal=INT "$game" "$@" 2>"${errors:-log}" &
+    # Another signal that the game is to find ignored, as nohup leaves SIGHUP, is named by $ignoring.
+    env --default-signal=INT ${ignoring:+--ignore-signal="$ignoring"} "$game" "$@" 2>"${errors:-log}" &
     pid=$!
     eventually is_playing
 }
@@ -112,7 +113,7 @@ case_minimise() {
     [[ $(xdotool getwindowgeometry "$window") == *405x720* ]] || fail "the window does not fit the desktop"
     xdotool windowunmap "$window"
     eventually grep -qF '[PAUSE]' log
-    # Asleep, it wakes twice a second to look for a signal; awake, it draws sixty frames.
+    # Asleep, it wakes ten times a second to look for a signal; awake, it draws sixty frames.
     local before
     before=$(cpu_ticks)
     sleep 1
@@ -208,11 +209,21 @@ log_a_line() {
         fail "the game ended as it wrote its log"
 }
 
-# The terminal's hang-up ends the game as SIGTERM does, and a log whose reader has gone does not end it.
+# The terminal's hang-up ends the game as SIGTERM does, unless the game was started with it ignored, and a log whose
+# reader has gone does not end it.
 case_signals() {
     start_display
     launch
     kill -HUP "$pid"
+    expect_clean_quit
+
+    rm -r "$save"
+    ignoring=HUP launch
+    kill -HUP "$pid"
+    sleep 1
+    ! has_ended || fail "SIGHUP ended a game started with it ignored"
+    is_playing || fail "a game started with SIGHUP ignored stopped playing at SIGHUP"
+    kill -TERM "$pid"
     expect_clean_quit
 
     rm -r "$save"
@@ -226,6 +237,31 @@ case_signals() {
     rm "$save"/save.*
     kill -TERM "$pid"
     expect_clean_quit
+}
+
+# flood SIGNAL SECONDS: the signal, as fast as a shell sends it, for as long as the game lives or SECONDS.
+flood() { timeout "$2" bash -c 'while kill -"$1" "$2" 2>/dev/null; do :; done' flood "$1" "$pid" || true; }
+
+# A flood of SIGTERM ends the game with its quit save soon after the first, shown or hidden, and not only once the
+# flood is over.
+case_flood() {
+    start_display
+    local hidden ended=""
+    for hidden in false true; do
+        rm -rf "$save"
+        launch --debug
+        if $hidden; then
+            xdotool windowunmap "$window"
+            eventually grep -qF '[PAUSE]' log
+        fi
+        local start=$EPOCHREALTIME
+        flood TERM 5 &
+        timeout 3 tail --pid="$pid" -s 0.1 -f /dev/null || fail "a flood of SIGTERM froze the game (hidden: $hidden)"
+        ended+=$(awk "BEGIN { printf \" %.1f s\", $EPOCHREALTIME - $start }")
+        wait $!
+        expect_clean_quit
+    done
+    echo "ended, shown and then hidden, in$ended"
 }
 
 # A disk that is full from the start: the game plays on, says so on screen and in its log, and its quit says that
