@@ -53,8 +53,9 @@ launch_on() {
 # start_game OPTION...: the game on the farm that is there.
 start_game() {
     # A shell starts its background jobs with SIGINT ignored.
-    # Another signal that the game is to find ignored, as nohup leaves SIGHUP, is named by $ignoring.
-    env --default-signal=INT ${ignoring:+--ignore-signal="$ignoring"} "$game" "$@" 2>"${errors:-log}" &
+    # Another signal that the game is to find ignored, as nohup leaves SIGHUP, is named by $ignoring, and a command
+    # that starts the game in its place, by $through.
+    env --default-signal=INT ${ignoring:+--ignore-signal="$ignoring"} ${through:-} "$game" "$@" 2>"${errors:-log}" &
     pid=$!
     eventually is_playing
 }
@@ -69,6 +70,12 @@ is_playing() {
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# is_running PID: neither gone nor a zombie.
+is_running() {
+    local state
+    state=$(cut -d' ' -f3 "/proc/${1:?}/stat" 2>/dev/null) && [[ $state != [ZX] ]]
+}
 
 # Only the quit notification writes PREV_SYSTEM_TIME.
 expect_clean_quit() {
@@ -226,17 +233,44 @@ case_signals() {
     kill -TERM "$pid"
     expect_clean_quit
 
-    rm -r "$save"
-    mkfifo reader
-    head -c 20 <reader >/dev/null &
-    local reader=$!
-    errors=reader launch --debug
-    while kill -0 "$reader" 2>/dev/null; do log_a_line; done
-    log_a_line
-    # Nor does a line of the save's: the files removed are written anew.
-    rm "$save"/save.*
-    kill -TERM "$pid"
-    expect_clean_quit
+    # The log's reader is a FIFO, or a socket, as a desktop's journal reads the programs that it starts, and goes
+    # after the first line. The socket's is no child of the game's, which would keep it as a zombie.
+    cat >through_socket <<'END'
+use Socket;
+socketpair(my $log, my $reader, AF_UNIX, SOCK_STREAM, 0) or die "socketpair: $!";
+if (!fork) {
+    fork and exit;
+    open(my $pid, ">", "reader.pid.new") or die "reader.pid: $!";
+    print $pid $$;
+    close $pid;
+    rename "reader.pid.new", "reader.pid";
+    read($reader, my $start, 20);
+    exit;
+}
+wait;
+open(STDERR, ">&", $log) or die "stderr: $!";
+exec @ARGV;
+END
+    local kind reader
+    for kind in fifo socket; do
+        rm -rf "$save" reader reader.pid
+        if [[ $kind == fifo ]]; then
+            mkfifo reader
+            head -c 20 <reader >/dev/null &
+            reader=$!
+            errors=reader launch --debug
+        else
+            through="perl through_socket" launch --debug
+            eventually test -s reader.pid
+            reader=$(<reader.pid)
+        fi
+        while is_running "$reader"; do log_a_line; done
+        log_a_line
+        # Nor does a line of the save's: the files removed are written anew.
+        rm "$save"/save.*
+        kill -TERM "$pid"
+        expect_clean_quit
+    done
 }
 
 # flood SIGNAL SECONDS: the signal, as fast as a shell sends it, for as long as the game lives or SECONDS.
