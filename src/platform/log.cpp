@@ -80,8 +80,8 @@ public:
         struct stat log {};
         if (fstat(STDERR_FILENO, &log) == 0 && !S_ISREG(log.st_mode))
             own_ = open("/proc/self/fd/2", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        // A game in the background of a terminal would be stopped by its first line. Other threads have masks
-        // of their own.
+        // A game in the background of a terminal would be stopped by its first line. The mask is this
+        // thread's alone, as the game has others.
         sigset_t mask;
         pthread_sigmask(SIG_SETMASK, nullptr, &unblocked_);
         mask = unblocked_;
