@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
+#include <ctime>
+#include <optional>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -19,11 +23,55 @@ bool debug_log = false;
 /// The last line reached the log only in part, so the next begins on a line of its own.
 bool line_cut = false;
 
+/// A terminal that the log cannot open again waits for room as a line is written to it, and this ends the
+/// wait. The thread's own timer signal interrupts the write, which then tells what it took; once the line's
+/// time is up, the signal comes every millisecond, in case one came before the write began.
+class WaitLimit {
+public:
+    static constexpr std::chrono::milliseconds LONGEST_WAIT{20};
+
+    WaitLimit() {
+        sigevent event{};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = Signal();
+        event._sigev_un._tid = gettid();  // The C library names no field for it.
+        if (timer_create(CLOCK_MONOTONIC, &event, &timer_) != 0) return;
+        const itimerspec times{.it_interval = {0, 1'000'000},
+                               .it_value = {0, std::chrono::nanoseconds(LONGEST_WAIT).count()}};
+        started_ = timer_settime(timer_, 0, &times, nullptr) == 0;
+    }
+    ~WaitLimit() {
+        if (started_) timer_delete(timer_);
+    }
+    WaitLimit(const WaitLimit&) = delete;
+    WaitLimit& operator=(const WaitLimit&) = delete;
+
+    /// The signal, with a handler that does nothing and does not resume what it interrupts.
+    static int Signal() {
+        static const int signal = [] {
+            struct sigaction action {};
+            action.sa_handler = [](int) {};
+            sigemptyset(&action.sa_mask);
+            sigaction(SIGRTMIN, &action, nullptr);
+            return SIGRTMIN;
+        }();
+        return signal;
+    }
+    /// Whether a write may wait: never once the line's time is up, or without a timer to end it.
+    bool AllowsWait() const { return started_ && std::chrono::steady_clock::now() < time_up_; }
+
+private:
+    const std::chrono::steady_clock::time_point time_up_ = std::chrono::steady_clock::now() + LONGEST_WAIT;
+    timer_t timer_{};
+    bool started_ = false;
+};
+
 /// The log through a handle of its own that never waits. Standard error itself waits for room when it is a
 /// terminal or a pipe whose reader has stopped reading, and making it not wait would change it for the
-/// terminal's other users too. A file takes every line at once, and a handle of its own would write it at a
-/// place of its own. A terminal that cannot be opened again, being another user's or in a system without
-/// /proc, is made not to wait for as long as the line takes, as it would wait for room for all of a piece.
+/// terminal's other users too, and would leave it so if the game were killed in the middle of a line. A file
+/// takes every line at once, and a handle of its own would write it at a place of its own. A terminal that
+/// cannot be opened again, being another user's or in a system without /proc, is given a little while for a
+/// line, and what it has not taken by then is lost.
 class Log {
 public:
     static constexpr std::size_t PARTS = 3;
@@ -32,19 +80,21 @@ public:
         struct stat log {};
         if (fstat(STDERR_FILENO, &log) == 0 && !S_ISREG(log.st_mode))
             own_ = open("/proc/self/fd/2", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        // A game in the background of a terminal would be stopped by its first line. The mask is this
+        // thread's alone, as the game has others.
+        sigset_t mask;
+        pthread_sigmask(SIG_SETMASK, nullptr, &unblocked_);
+        mask = unblocked_;
+        sigaddset(&mask, SIGTTOU);
         if (own_ < 0 && isatty(STDERR_FILENO)) {
-            shared_flags_ = fcntl(STDERR_FILENO, F_GETFL);
-            if (shared_flags_ >= 0) fcntl(STDERR_FILENO, F_SETFL, shared_flags_ | O_NONBLOCK);
+            limit_.emplace();
+            sigdelset(&mask, WaitLimit::Signal());
         }
-        // A game in the background of a terminal would be stopped by its first line.
-        sigset_t output_stop;
-        sigemptyset(&output_stop);
-        sigaddset(&output_stop, SIGTTOU);
-        sigprocmask(SIG_BLOCK, &output_stop, &unblocked_);
+        pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     }
     ~Log() {
-        if (shared_flags_ >= 0) fcntl(STDERR_FILENO, F_SETFL, shared_flags_);
-        sigprocmask(SIG_SETMASK, &unblocked_, nullptr);
+        limit_.reset();
+        pthread_sigmask(SIG_SETMASK, &unblocked_, nullptr);
         if (own_ >= 0) close(own_);
     }
     Log(const Log&) = delete;
@@ -52,12 +102,13 @@ public:
 
     /// Writes what the log takes at once of `parts`, in that order, and tells how much that was. Standard
     /// error, where there is no handle of its own, is written only while it has room, and in pieces of no
-    /// more than PIPE_BUF bytes, which a pipe with room takes whole.
+    /// more than PIPE_BUF bytes, which a pipe with room takes whole. A terminal is written only until the
+    /// line's time is up.
     std::size_t Write(std::array<std::string_view, PARTS> parts) const {
         std::size_t written = 0;
         for (auto rest = parts.begin();;) {
             while (rest != parts.end() && rest->empty()) ++rest;
-            if (rest == parts.end() || !TakesMore()) return written;
+            if (rest == parts.end() || !TakesMore() || (limit_ && !limit_->AllowsWait())) return written;
             std::array<iovec, PARTS> pieces{};
             std::size_t count = 0, size = 0;
             for (auto part = rest; part != parts.end() && size < PIPE_BUF; ++part, ++count) {
@@ -86,7 +137,7 @@ private:
     int descriptor() const { return own_ >= 0 ? own_ : STDERR_FILENO; }
 
     int own_ = -1;
-    int shared_flags_ = -1;  ///< Of standard error, while it is made not to wait.
+    std::optional<WaitLimit> limit_;  ///< Of a terminal that the log writes through standard error.
     sigset_t unblocked_{};
 };
 

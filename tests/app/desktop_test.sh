@@ -53,7 +53,9 @@ launch_on() {
 # start_game OPTION...: the game on the farm that is there.
 start_game() {
     # A shell starts its background jobs with SIGINT ignored.
-    env --default-signal=INT "$game" "$@" 2>"${errors:-log}" &
+    # Another signal that the game is to find ignored, as nohup leaves SIGHUP, is named by $ignoring, and a command
+    # that starts the game in its place, by $through.
+    env --default-signal=INT ${ignoring:+--ignore-signal="$ignoring"} ${through:-} "$game" "$@" 2>"${errors:-log}" &
     pid=$!
     eventually is_playing
 }
@@ -68,6 +70,12 @@ is_playing() {
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 
 has_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# is_running PID: neither gone nor a zombie.
+is_running() {
+    local state
+    state=$(cut -d' ' -f3 "/proc/${1:?}/stat" 2>/dev/null) && [[ $state != [ZX] ]]
+}
 
 # Only the quit notification writes PREV_SYSTEM_TIME.
 expect_clean_quit() {
@@ -112,7 +120,7 @@ case_minimise() {
     [[ $(xdotool getwindowgeometry "$window") == *405x720* ]] || fail "the window does not fit the desktop"
     xdotool windowunmap "$window"
     eventually grep -qF '[PAUSE]' log
-    # Asleep, it wakes twice a second to look for a signal; awake, it draws sixty frames.
+    # Asleep, it wakes ten times a second to look for a signal; awake, it draws sixty frames.
     local before
     before=$(cpu_ticks)
     sleep 1
@@ -208,7 +216,8 @@ log_a_line() {
         fail "the game ended as it wrote its log"
 }
 
-# The terminal's hang-up ends the game as SIGTERM does, and a log whose reader has gone does not end it.
+# The terminal's hang-up ends the game as SIGTERM does, unless the game was started with it ignored, and a log whose
+# reader has gone does not end it.
 case_signals() {
     start_display
     launch
@@ -216,16 +225,77 @@ case_signals() {
     expect_clean_quit
 
     rm -r "$save"
-    mkfifo reader
-    head -c 20 <reader >/dev/null &
-    local reader=$!
-    errors=reader launch --debug
-    while kill -0 "$reader" 2>/dev/null; do log_a_line; done
-    log_a_line
-    # Nor does a line of the save's: the files removed are written anew.
-    rm "$save"/save.*
+    ignoring=HUP launch
+    kill -HUP "$pid"
+    sleep 1
+    ! has_ended || fail "SIGHUP ended a game started with it ignored"
+    is_playing || fail "a game started with SIGHUP ignored stopped playing at SIGHUP"
     kill -TERM "$pid"
     expect_clean_quit
+
+    # The log's reader is a FIFO, or a socket, as a desktop's journal reads the programs that it starts, and goes
+    # after the first line. The socket's is no child of the game's, which would keep it as a zombie.
+    cat >through_socket <<'END'
+use Socket;
+socketpair(my $log, my $reader, AF_UNIX, SOCK_STREAM, 0) or die "socketpair: $!";
+if (!fork) {
+    fork and exit;
+    open(my $pid, ">", "reader.pid.new") or die "reader.pid: $!";
+    print $pid $$;
+    close $pid;
+    rename "reader.pid.new", "reader.pid";
+    read($reader, my $start, 20);
+    exit;
+}
+wait;
+open(STDERR, ">&", $log) or die "stderr: $!";
+exec @ARGV;
+END
+    local kind reader
+    for kind in fifo socket; do
+        rm -rf "$save" reader reader.pid
+        if [[ $kind == fifo ]]; then
+            mkfifo reader
+            head -c 20 <reader >/dev/null &
+            reader=$!
+            errors=reader launch --debug
+        else
+            through="perl through_socket" launch --debug
+            eventually test -s reader.pid
+            reader=$(<reader.pid)
+        fi
+        while is_running "$reader"; do log_a_line; done
+        log_a_line
+        # Nor does a line of the save's: the files removed are written anew.
+        rm "$save"/save.*
+        kill -TERM "$pid"
+        expect_clean_quit
+    done
+}
+
+# flood SIGNAL SECONDS: the signal, as fast as a shell sends it, for as long as the game lives or SECONDS.
+flood() { timeout "$2" bash -c 'while kill -"$1" "$2" 2>/dev/null; do :; done' flood "$1" "$pid" || true; }
+
+# A flood of SIGTERM ends the game with its quit save soon after the first, shown or hidden, and not only once the
+# flood is over.
+case_flood() {
+    start_display
+    local hidden ended=""
+    for hidden in false true; do
+        rm -rf "$save"
+        launch --debug
+        if $hidden; then
+            xdotool windowunmap "$window"
+            eventually grep -qF '[PAUSE]' log
+        fi
+        local start=$EPOCHREALTIME
+        flood TERM 5 &
+        timeout 3 tail --pid="$pid" -s 0.1 -f /dev/null || fail "a flood of SIGTERM froze the game (hidden: $hidden)"
+        ended+=$(awk "BEGIN { printf \" %.1f s\", $EPOCHREALTIME - $start }")
+        wait $!
+        expect_clean_quit
+    done
+    echo "ended, shown and then hidden, in$ended"
 }
 
 # A disk that is full from the start: the game plays on, says so on screen and in its log, and its quit says that

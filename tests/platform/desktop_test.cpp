@@ -1,6 +1,14 @@
+#include <atomic>
+#include <csignal>
+#include <thread>
+
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/desktop/controls.h"
+#include "platform/desktop/signals.h"
 #include "platform/desktop/system.h"
 
 namespace bm::platform {
@@ -57,6 +65,38 @@ TEST(Clock, TicksCountFromYearOne) {
     const CivilTime leap_night{2028, 2, 29, 23, 59, 59, 999};
     EXPECT_EQ(ToCivil(ToTicks(leap_night)), leap_night);
     EXPECT_EQ(ToCivil(ToTicks(leap_night) + TICKS_PER_SECOND / 1000), (CivilTime{2028, 3, 1}));
+}
+
+TEST(Signals, AFloodOfThemNeverLengthensASleep) {
+    using namespace std::chrono;
+    // A sleep that the flood lengthens without end is ended by the alarm.
+    const pid_t sleeper = fork();
+    if (sleeper == 0) {
+        alarm(10);
+        // As the game's own handlers do, each signal cuts the sleep short.
+        std::signal(SIGUSR1, [](int) {});
+        std::atomic<bool> asleep = true;
+        std::thread flood([&, main_thread = pthread_self()] {
+            while (asleep) pthread_kill(main_thread, SIGUSR1);
+        });
+        steady_clock::duration latest{};
+        for (int frame = 0; frame < 30; ++frame) {
+            const steady_clock::time_point deadline = steady_clock::now() + milliseconds(16);
+            SleepUntil(deadline);
+            const steady_clock::duration late = steady_clock::now() - deadline;
+            if (late.count() < 0) _exit(1);
+            latest = std::max(latest, late);
+        }
+        asleep = false;
+        flood.join();
+        // A frame is sure to be over by then even on a machine that is busy with other work.
+        _exit(latest < milliseconds(250) ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(sleeper, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "still asleep after 10 s";
+    EXPECT_NE(WEXITSTATUS(status), 1) << "a sleep ended before its deadline";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "a sleep of a frame lasted more than a quarter of a second";
 }
 
 }  // namespace

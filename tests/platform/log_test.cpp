@@ -1,29 +1,38 @@
 #include "platform/log.h"
 
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include "platform/desktop/signals.h"
+
 namespace bm {
 namespace {
 
-/// Standard error into a pipe or a terminal of its own for as long as it lives, read at the other end.
+/// Standard error into a pipe, a socket or a terminal of its own for as long as it lives, read at the other
+/// end.
 class Redirected {
 public:
-    enum class Into { PIPE, TERMINAL };
+    enum class Into { PIPE, SOCKET, TERMINAL };
 
     explicit Redirected(Into into) {
         if (into == Into::PIPE) {
             EXPECT_EQ(pipe(ends_), 0);
+        } else if (into == Into::SOCKET) {
+            // As a desktop's journal reads the programs that it starts.
+            EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends_), 0);
         } else {
             ends_[0] = posix_openpt(O_RDWR | O_NOCTTY);
             EXPECT_TRUE(ends_[0] >= 0 && grantpt(ends_[0]) == 0 && unlockpt(ends_[0]) == 0);
@@ -65,11 +74,13 @@ public:
         for (pollfd log{.fd = ends_[1], .events = POLLOUT, .revents = 0}; poll(&log, 1, 0) == 0;)
             if (read(ends_[0], bite, sizeof bite) <= 0) return;
     }
+    /// All that has come, and what a terminal still moves on in the background.
     std::string Read() const {
-        fcntl(ends_[0], F_SETFL, O_NONBLOCK);
         std::string read_back;
-        for (char piece[4096]; const ssize_t got = read(ends_[0], piece, sizeof piece);) {
-            if (got < 0) break;
+        char piece[4096];
+        for (pollfd log{.fd = ends_[0], .events = POLLIN, .revents = 0}; poll(&log, 1, 100) == 1;) {
+            const ssize_t got = read(ends_[0], piece, sizeof piece);
+            if (got <= 0) break;
             read_back.append(piece, static_cast<std::size_t>(got));
         }
         return read_back;
@@ -103,41 +114,84 @@ TEST(Log, LinesArriveWholeAndACutOneEndsBeforeTheNext) {
 }
 
 TEST(Log, AReaderThatStoppedOrWentNeverStopsTheGame) {
+    enum class Reader { STOPPED, READS_NOW_AND_THEN, GONE };
+    using enum Reader;
+    const struct Case {
+        const char* name;
+        Redirected::Into into;
+        Reader reader;
+        bool as_another_user = false;  ///< As a terminal that the game may not open again, as another user's.
+    } cases[] = {
+        {"a full pipe", PIPE, STOPPED},
+        {"a pipe without a reader", PIPE, GONE},
+        {"a full socket", SOCKET, STOPPED},
+        {"a socket without a reader", SOCKET, GONE},
+        {"a terminal", TERMINAL, READS_NOW_AND_THEN},
+        {"another user's terminal", TERMINAL, READS_NOW_AND_THEN, true},
+    };
+    const std::string line(3 * PIPE_BUF, 'a');
+    for (const Case& test : cases) {
+        if (test.as_another_user && geteuid() != 0) continue;
+        const pid_t child = fork();
+        if (child == 0) {
+            // A log that waits is ended by the alarm.
+            alarm(5);
+            platform::HandleDesktopSignals();
+            Redirected log(test.into);
+            if (test.reader == GONE) log.LoseReader();
+            if (test.reader != GONE) log.Fill();
+            if (test.reader == READS_NOW_AND_THEN) log.FreeSome();
+            if (test.as_another_user && setresuid(NOBODY, NOBODY, NOBODY) != 0) _exit(2);
+            LogError(line);
+            if (test.reader != GONE) {
+                // What the log took of the line, after what filled it.
+                std::string got = log.Read();
+                got.erase(0, std::min(got.find_first_not_of('x'), got.size()));
+                EXPECT_EQ(got, (line + "\n").substr(0, got.size()));
+                if (test.reader == READS_NOW_AND_THEN) {
+                    EXPECT_NE(got, "");
+                }
+                LogError("the next line");
+                EXPECT_EQ(log.Read(),
+                          (got.empty() || got.ends_with('\n') ? "" : "\n") + std::string("the next line\n"));
+            }
+            _exit(testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << test.name << ": ended by signal " << WTERMSIG(status);
+        EXPECT_NE(WEXITSTATUS(status), 2) << test.name << ": could not become another user";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << test.name;
+    }
+}
+
+TEST(Log, AnotherUsersTerminalIsNeverMadeNotToWait) {
+    // The shell shares the terminal's flags, and would be left with them if the game were killed mid-line.
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can become another user";
     const pid_t child = fork();
     if (child == 0) {
-        // As the game's own handler does, which the test's process has not.
-        std::signal(SIGPIPE, [](int) {});
         alarm(5);
-        {
-            const Redirected log(PIPE);
-            log.Fill();
-            LogError("a line that finds the pipe full");
-        }
-        {
-            const Redirected log(TERMINAL);
-            log.Fill();
-            log.FreeSome();
-            LogError(std::string(3 * PIPE_BUF, 'a'));
-        }
-        {
-            Redirected log(PIPE);
-            log.LoseReader();
-            LogError("a line that finds no reader");
-        }
-        // A terminal that the game may not open again, as another user's is.
-        if (geteuid() == 0) {
-            const Redirected log(TERMINAL);
-            log.Fill();
-            log.FreeSome();
-            if (setresuid(NOBODY, NOBODY, NOBODY) != 0) _exit(2);
-            LogError(std::string(3 * PIPE_BUF, 'a'));
-        }
-        _exit(0);
+        const Redirected log(TERMINAL);
+        if (setresuid(NOBODY, NOBODY, NOBODY) != 0) _exit(2);
+        std::atomic<bool> writing = true, made_not_to_wait = false;
+        std::thread reader([&] {
+            while (writing) log.FreeSome();
+        });
+        std::thread watcher([&] {
+            while (writing)
+                if (fcntl(STDERR_FILENO, F_GETFL) & O_NONBLOCK) made_not_to_wait = true;
+        });
+        for (int line = 0; line < 200; ++line) LogError(std::string(PIPE_BUF, 'a'));
+        writing = false;
+        watcher.join();
+        reader.join();
+        _exit(made_not_to_wait ? 1 : 0);
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "could not become another user";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "could not become another user";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the terminal was made not to wait";
 }
 
 TEST(Log, AGameInTheBackgroundOfATerminalIsNotStoppedByItsLog) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <thread>
 
 #include <SDL.h>
 
@@ -72,12 +71,12 @@ Window::Window(const char* title, const char* application_id, std::optional<Size
 
 void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-    if (HasHungUp()) closed_ = true;
+    if (IsQuitAsked()) closed_ = true;
 }
 
 void Window::SleepUntilEvent() {
-    // A signal that reaches another thread does not end the wait.
-    constexpr int LONGEST_SLEEP_MS = 500;
+    // A signal asking to quit does not end SDL's wait, so the wait is kept short.
+    constexpr int LONGEST_SLEEP_MS = 100;
     SDL_WaitEventTimeout(nullptr, LONGEST_SLEEP_MS);
     PollEvents();
 }
@@ -122,7 +121,7 @@ void Window::Present() {
     constexpr double VSYNC_LEEWAY = 1.1;
     const duration<double> period(1 / (RefreshRate() * (gpu_.HasVsync() ? VSYNC_LEEWAY : 1)));
     next_frame_ = std::max(next_frame_ + duration_cast<nanoseconds>(period), steady_clock::now());
-    std::this_thread::sleep_until(next_frame_);
+    SleepUntil(next_frame_);
 }
 
 }  // namespace bm::platform
