@@ -41,7 +41,7 @@ Desktop::Desktop(const Assets& assets, std::filesystem::path data_folder, std::o
       preferences_(data_folder_),
       asset_check_(*this),
       window_("Brindlemoor", APPLICATION_ID, size, WindowIcon(assets)),
-      mixer_(assets.folder() / "sound"),
+      mixer_(assets.SoundFiles()),
       painter_(window_.gpu(), assets) {}
 
 void Desktop::Run() {

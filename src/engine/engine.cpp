@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/files.h"
 #include "engine/draw/typefaces.h"
 #include "platform/host.h"
 
@@ -49,11 +50,8 @@ void Engine::CheckAssets() const {
         ReadBackground(element);
         check(element);
     }
-    for (const std::string_view font : Typefaces::FILES) {
-        const std::filesystem::path file = assets_.folder() / "fonts" / font;
-        if (!std::filesystem::is_regular_file(file))
-            throw AssetError(file.string() + ": the file is missing");
-    }
+    for (const std::string_view font : Typefaces::FILES)
+        const PlainFile opened(assets_.manifest().PathOf(std::filesystem::path("fonts") / font));
 }
 
 void Engine::LoadScene(std::string_view name) {

@@ -43,10 +43,13 @@ Image Whitened(const FT_Bitmap& coverage) {
 void Font::Deleter::operator()(FT_LibraryRec_* library) const { FT_Done_FreeType(library); }
 void Font::Deleter::operator()(FT_FaceRec_* face) const { FT_Done_Face(face); }
 
-Font::Font(const std::filesystem::path& file) {
+Font::Font(const std::filesystem::path& file, std::string contents)
+    : contents_(std::make_unique<const std::string>(std::move(contents))) {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
-    const bool opened = FT_Init_FreeType(&library) == 0 && FT_New_Face(library, file.c_str(), 0, &face) == 0;
+    const bool opened = FT_Init_FreeType(&library) == 0 &&
+                        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(contents_->data()),
+                                           FT_Long(contents_->size()), 0, &face) == 0;
     library_.reset(library);
     face_.reset(face);
     if (!opened) throw std::runtime_error(file.string() + ": cannot be read as a font");

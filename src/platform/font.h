@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/image.h"
 
@@ -19,7 +20,8 @@ public:
         int left = 0, top = 0;  ///< Its corner, in pixels from the pen, y up.
     };
 
-    explicit Font(const std::filesystem::path& file);
+    /// The font is read from `contents`; `file` only names it.
+    Font(const std::filesystem::path& file, std::string contents);
 
     bool Has(char32_t character) const;
     /// How far the pen moves, in ems.
@@ -33,6 +35,7 @@ private:
         void operator()(FT_FaceRec_* face) const;
     };
 
+    std::unique_ptr<const std::string> contents_;  ///< Read by the face as long as it lives, where it stays.
     std::unique_ptr<FT_LibraryRec_, Deleter> library_;
     std::unique_ptr<FT_FaceRec_, Deleter> face_;
 };

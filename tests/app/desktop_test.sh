@@ -384,7 +384,11 @@ case_bad_start() {
 }
 
 case_installed() {
+    # A file of an older version, which this one no longer ships and which would clash with one that it does.
+    mkdir -p usr/share/brindlemoor/templates/hud
+    cp "$build/assets/templates/hud/notes.xml" usr/share/brindlemoor/templates/hud/photo.xml
     cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+    [[ ! -e usr/share/brindlemoor/templates/hud/photo.xml ]] || fail "the install kept a file that it no longer ships"
     desktop-file-validate usr/share/applications/*.desktop
     appstreamcli validate --no-net usr/share/metainfo/*.xml
     game=$scratch/usr/bin/brindlemoor
@@ -394,9 +398,6 @@ case_installed() {
     expect_clean_quit
 
     local assets=usr/share/brindlemoor
-    printf '<assets>\n<template name="wrong" sprite="nothing"/>\n</assets>\n' >$assets/templates/wrong.xml
-    expect_refusal wrong.xml:2: "$game"
-    rm $assets/templates/wrong.xml
     mv $assets/sound/click.wav .
     expect_refusal click.wav "$game"
     mv click.wav $assets/sound/
@@ -444,6 +445,43 @@ refuses_damaged() {
     fi
     refused_before_window "$copy" && [[ $said == *"$1"* ]] || echo "$2 $1 ended with $status and said: $said"
     rm -r "$copy"
+}
+
+# Ways to make the file named by $1 odd, for case_odd_files.
+fifo() { rm "$1" && mkfifo "$1"; }
+device() { rm "$1" && ln -s /dev/zero "$1"; }
+unreadable_line() { sed -i '1c ZZZZ art/app/icon.pack' "$1"; }
+# What an older version may have left beside the file: one that clashes with it, garbage, and FIFOs.
+left_by_older() {
+    local folder
+    folder=$(dirname "$1")
+    cp "$1" "$folder/older.xml"
+    printf '\1 not markup' >"$folder/garbage.xml"
+    mkfifo "$folder/fifo.xml" "${1%/templates/*}/sound/fifo.wav"
+}
+
+# An odd file in the install is refused in one line that names it, and soon, rather than waited on or read forever.
+# One that the manifest does not list is never even opened, so that game goes as far as the window, which there is
+# no display for.
+case_odd_files() {
+    cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+    local odd file expected status copy
+    while IFS='|' read -r odd file expected; do
+        copy=copy.$odd
+        cp -al usr "$copy"
+        "$odd" "$copy/share/brindlemoor/$file"
+        status=0
+        timeout 10 "$copy/bin/brindlemoor" --data-dir "$copy/save" 2>said || status=$?
+        [[ $status == 1 && $(wc -l <said) == 1 && $(<said) == "brindlemoor: "*"$expected"* ]] ||
+            fail "$odd $file ended with $status and said: $(<said)"
+        rm -r "$copy"
+    done <<'EOF'
+fifo|templates/hud/notes.xml|share/brindlemoor/templates/hud/notes.xml: is not a plain file
+fifo|manifest|share/brindlemoor/manifest: is not a plain file
+device|art/basic.pack|share/brindlemoor/art/basic.pack: is not a plain file
+unreadable_line|manifest|share/brindlemoor/manifest:1: cannot read "ZZZZ art/app/icon.pack"
+left_by_older|templates/hud/notes.xml|no display
+EOF
 }
 
 # Installs the game and a full farm, and lists the installed assets in `files`.

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/files.h"
 #include "platform/folders.h"
 #include "playtest/virtual_host.h"
@@ -22,7 +23,7 @@ int PeakOf(const std::vector<std::string_view>& effects) {
     setenv("SDL_DISKAUDIOFILE", heard.c_str(), true);
     setenv("SDL_DISKAUDIODELAY", "2", true);
     {
-        Mixer mixer(AssetFolder() / "sound");
+        Mixer mixer(BakedAssets().SoundFiles());
         std::vector<Audio::Voice> voices;
         for (const std::string_view effect : effects) voices.push_back(mixer.Play(effect, 1, false));
         while (std::ranges::any_of(voices, [&](auto voice) { return mixer.IsPlaying(voice); })) SDL_Delay(1);
@@ -46,7 +47,7 @@ TEST(Mixer, ATapIsHeardAndADozenEffectsAtOnceDoNotClip) {
 
 TEST(Mixer, ABurstOfSoundsSparesTheLoopsAndTheMusic) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    Mixer mixer(AssetFolder() / "sound");
+    Mixer mixer(BakedAssets().SoundFiles());
     const Audio::Voice music = mixer.Play("bgm_field", 1, true);
     const Audio::Voice engine = mixer.Play("loop_bus", 1, true);
     const Audio::Voice first = mixer.Play("applause", 1, false);

@@ -15,7 +15,7 @@ EngineTest::EngineTest() : engine(host, assets, GameComponents()) {}
 void EngineTest::Define(std::string_view markup) {
     const auto folder = host.DataFolder() / "markup";
     WriteFile(folder / "test.xml", fmt::format("<assets>{}</assets>", markup));
-    assets.Define(LoadMarkup(folder));
+    assets.Define(LoadMarkup(folder, {folder / "test.xml"}));
 }
 
 Object& EngineTest::Make(std::string_view markup) {

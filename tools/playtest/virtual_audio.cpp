@@ -32,13 +32,10 @@ double OggSeconds(std::string_view ogg) {
 
 }  // namespace
 
-VirtualAudio::VirtualAudio(const std::filesystem::path& folder) {
+VirtualAudio::VirtualAudio(const std::vector<std::filesystem::path>& files) {
     // Like the mixer, it takes in every sound at the start, so that playing one reads no file.
-    if (!std::filesystem::is_directory(folder)) return;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::filesystem::path& file = entry.path();
+    for (const std::filesystem::path& file : files) {
         const std::string sound = file.stem();
-        if (file.filename() != FileName(sound)) continue;
         lengths_.emplace(sound, IsMusic(sound) ? OggSeconds(ReadFile(file)) : WavSeconds(ReadFile(file)));
     }
 }

@@ -13,7 +13,8 @@ namespace bm {
 /// Silent, but each voice lasts as long as its file. Playing a sound that has no file is a fault.
 class VirtualAudio final : public platform::Audio {
 public:
-    explicit VirtualAudio(const std::filesystem::path& folder);
+    /// Each file is named "NAME.wav" or "NAME.ogg".
+    explicit VirtualAudio(const std::vector<std::filesystem::path>& files);
 
     /// The stems of what has been started, in order. Whoever reads it may clear it.
     std::vector<std::string_view> played;

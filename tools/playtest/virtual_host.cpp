@@ -33,7 +33,7 @@ VirtualHost::VirtualHost(HostOptions options, const Assets& assets)
     : options_(std::move(options)),
       assets_(assets),
       data_folder_(options_.data_folder.empty() ? MakeTemporaryFolder() : options_.data_folder),
-      audio_(assets.folder() / "sound") {}
+      audio_(assets.SoundFiles()) {}
 
 VirtualHost::~VirtualHost() {
     CloseSave();

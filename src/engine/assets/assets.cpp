@@ -19,14 +19,21 @@ void Insert(Assets::ByName<T>& map, const Node& element, std::string_view name, 
 }  // namespace
 
 Assets::Assets(std::filesystem::path folder, std::optional<NamedAssets> required)
-    : folder_(std::move(folder)), sprites_(folder_) {
-    Define(LoadMarkup(folder_));
-    for (const std::filesystem::path& file : FilesBelow(folder_ / "sound")) {
+    : folder_(std::move(folder)), manifest_(folder_), sprites_(manifest_) {
+    Define(LoadMarkup(folder_, manifest_.FilesBelow("", ".xml")));
+    for (const std::filesystem::path& file : manifest_.FilesBelow("sound")) {
         const std::string relative = file.lexically_relative(folder_ / "sound");
         const std::string name = relative.substr(0, relative.rfind('.'));
         if (relative == platform::Audio::FileName(name)) sounds_.insert(name);
     }
     if (required) Require(std::move(*required));
+}
+
+std::vector<std::filesystem::path> Assets::SoundFiles() const {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& sound : sounds_)
+        files.push_back(folder_ / "sound" / platform::Audio::FileName(sound));
+    return files;
 }
 
 void Assets::Define(std::vector<Node> elements) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/clip.h"
+#include "engine/assets/manifest.h"
 #include "engine/assets/node.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/sprite_table.h"
@@ -21,7 +22,7 @@ struct NamedAssets {
     Names templates, scenes, controllers, tables, sprites, sounds;
 };
 
-/// Everything in the baked asset folder, read once and shared by any number of games.
+/// Everything that the baked asset folder's manifest lists, read once and shared by any number of games.
 /// The constructor throws `AssetError`; a `Find` gives null for an unknown name.
 class Assets {
 public:
@@ -35,6 +36,7 @@ public:
     using ByName = std::map<std::string, T, std::less<>>;
 
     const std::filesystem::path& folder() const { return folder_; }
+    const Manifest& manifest() const { return manifest_; }
     const SpriteIndex& sprites() const { return sprites_; }
     const ByName<Node>& templates() const { return templates_; }
     const ByName<Node>& scenes() const { return scenes_; }
@@ -50,6 +52,8 @@ public:
     /// A sound is named by its file below sound/, without the extension. Code names sounds by kind, so none
     /// that it plays can be missing from the required list.
     bool HasSound(std::string_view name) const { return sounds_.contains(name); }
+    /// The file of each sound, for the audio to read at its start.
+    std::vector<std::filesystem::path> SoundFiles() const;
 
     // Lookups by code. An unknown name is a fault; so is one that is not required, though it is still found.
     const Node& GetTemplate(std::string_view name) const;
@@ -75,6 +79,7 @@ private:
     void ReadTable(const Node& element);
 
     std::filesystem::path folder_;
+    Manifest manifest_;
     SpriteIndex sprites_;
     ByName<Node> templates_;
     ByName<Node> scenes_;

@@ -1,7 +1,12 @@
 #include "engine/assets/files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/assets/node.h"
 
@@ -9,16 +14,45 @@ namespace bm {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& file) {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    std::string contents(error ? 0 : size, '\0');
-    std::ifstream stream(file, std::ios::binary);
-    if (error || !stream.read(contents.data(), std::ssize(contents))) {
-        throw AssetError(file.string() + ": cannot be read");
+PlainFile::PlainFile(fs::path file) : path_(std::move(file)) {
+    descriptor_ = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor_ < 0) {
+        throw AssetError(path_.string() + (errno == ENOENT ? ": the file is missing" : ": cannot be read"));
     }
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) {
+        close(descriptor_);
+        throw AssetError(path_.string() + ": cannot be read");
+    }
+    if (!S_ISREG(status.st_mode)) {
+        close(descriptor_);
+        throw AssetError(path_.string() + ": is not a plain file");
+    }
+    size_ = status.st_size;
+}
+
+PlainFile::~PlainFile() { close(descriptor_); }
+
+std::size_t PlainFile::ReadAt(std::uintmax_t offset, std::span<char> into) const {
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const ssize_t count =
+            pread(descriptor_, into.data() + done, into.size() - done, off_t(offset + done));
+        if (count == 0) break;
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw AssetError(path_.string() + ": cannot be read");
+        done += count;
+    }
+    return done;
+}
+
+std::string PlainFile::Read(std::uintmax_t offset, std::size_t size) const {
+    std::string contents(size, '\0');
+    if (ReadAt(offset, contents) != size) throw AssetError(path_.string() + ": cannot be read");
     return contents;
 }
+
+std::string ReadFile(const fs::path& file) { return PlainFile(file).ReadAll(); }
 
 void WriteFile(const fs::path& file, std::string_view contents) {
     fs::create_directories(fs::absolute(file).parent_path());

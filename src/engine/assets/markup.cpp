@@ -24,11 +24,9 @@ Expander PictureExpander(const std::vector<Node>& roots, const Node& skin_defaul
 
 }  // namespace
 
-std::vector<Node> LoadMarkup(const fs::path& folder) {
-    if (!fs::is_directory(folder)) throw AssetError(folder.string() + ": there is no such folder");
+std::vector<Node> LoadMarkup(const fs::path& folder, const std::vector<fs::path>& files) {
     std::vector<Node> roots;
-    for (const fs::path& file : FilesBelow(folder, ".xml"))
-        roots.push_back(ParseMarkup(folder, file, "assets"));
+    for (const fs::path& file : files) roots.push_back(ParseMarkup(folder, file, "assets"));
 
     Expander expander(Expander::Redefinition::FORBIDDEN);
     for (const Node& root : roots) expander.Learn(root);

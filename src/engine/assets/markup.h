@@ -7,9 +7,10 @@
 
 namespace bm {
 
-/// Reads every XML file below `folder` and returns the children of their roots in path order, with values,
-/// macros, loops and conditions expanded (see docs/assets.md).
-std::vector<Node> LoadMarkup(const std::filesystem::path& folder);
+/// Reads the XML `files`, which lie below `folder`, and returns the children of their roots in the order
+/// given, with values, macros, loops and conditions expanded (see docs/assets.md).
+std::vector<Node> LoadMarkup(const std::filesystem::path& folder,
+                             const std::vector<std::filesystem::path>& files);
 
 /// An SVG file with everything it includes.
 class PictureMarkup {

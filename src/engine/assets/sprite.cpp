@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <system_error>
 #include <utility>
 
 #include <fmt/core.h>
 
+#include "engine/assets/files.h"
 #include "engine/assets/node.h"
 #include "platform/image.h"
 
@@ -20,8 +19,8 @@ std::string_view PictureOf(std::string_view sprite_name) {
 
 }  // namespace
 
-SpriteIndex::SpriteIndex(const std::filesystem::path& baked_folder) : folder_(baked_folder) {
-    std::vector<IndexedSprite> listed = ReadSpriteIndex(folder_ / SPRITE_INDEX_FILE);
+SpriteIndex::SpriteIndex(const Manifest& manifest) : manifest_(manifest) {
+    std::vector<IndexedSprite> listed = ReadSpriteIndex(manifest_.PathOf(SPRITE_INDEX_FILE));
     sprites_.reserve(listed.size());
     std::uint64_t pack = 0;
     for (auto& [name, baked] : listed) {
@@ -38,12 +37,9 @@ void SpriteIndex::CheckPacks() const {
     std::uintmax_t pack_size = 0;
     for (const Sprite& sprite : sprites_) {
         if (sprite.IsEmpty()) continue;
-        const std::filesystem::path pack = folder_ / PackOf(sprite.name);
-        if (PictureOf(sprite.name) != std::exchange(picture, PictureOf(sprite.name))) {
-            std::error_code error;
-            pack_size = std::filesystem::file_size(pack, error);
-            if (error) throw AssetError(pack.string() + ": the file is missing");
-        }
+        const std::filesystem::path pack = manifest_.PathOf(PackOf(sprite.name));
+        if (PictureOf(sprite.name) != std::exchange(picture, PictureOf(sprite.name)))
+            pack_size = PlainFile(pack).size();
         for (const PackedBitmap& bitmap : sprite.bitmaps) {
             if (std::uintmax_t(bitmap.offset) + bitmap.size > pack_size)
                 throw AssetError(fmt::format("{}: the file is cut short", pack.string()));
@@ -63,10 +59,9 @@ Image SpriteIndex::Decode(const Sprite& sprite, float detail) const {
     const int height = scaled(fine.height);
     const PackedBitmap& bitmap = width <= coarse.width && height <= coarse.height ? coarse : fine;
 
-    const std::filesystem::path pack = folder_ / PackOf(sprite.name);
-    std::string data(bitmap.size, '\0');
-    std::ifstream(pack, std::ios::binary).seekg(bitmap.offset).read(data.data(), bitmap.size);
-    std::optional<Image> image = Image::Decompress(data, bitmap.width, bitmap.height);
+    const std::filesystem::path pack = manifest_.PathOf(PackOf(sprite.name));
+    std::optional<Image> image =
+        Image::Decompress(PlainFile(pack).Read(bitmap.offset, bitmap.size), bitmap.width, bitmap.height);
     if (!image)
         throw AssetError(fmt::format("{}: the sprite \"{}\" cannot be read", pack.string(), sprite.name));
     return width == image->width && height == image->height ? std::move(*image)

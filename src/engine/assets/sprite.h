@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/manifest.h"
 #include "engine/assets/sprite_index.h"
 
 namespace bm {
@@ -22,7 +23,8 @@ struct Sprite : BakedSprite {
 /// Every sprite that the bake has made. Their pixels stay on disk until they are asked for.
 class SpriteIndex {
 public:
-    explicit SpriteIndex(const std::filesystem::path& baked_folder);
+    /// Reads only files that the manifest lists, which must outlive the index.
+    explicit SpriteIndex(const Manifest& manifest);
 
     const Sprite* Find(std::string_view name) const;
     /// In name order.
@@ -33,7 +35,7 @@ public:
 private:
     void CheckPacks() const;
 
-    std::filesystem::path folder_;
+    const Manifest& manifest_;
     std::vector<Sprite> sprites_;
 };
 

@@ -43,7 +43,11 @@ Rect Grown(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.max 
 }  // namespace
 
 Canvas::Canvas(platform::Gpu& gpu, const Assets& assets)
-    : gpu_(gpu), sprites_(assets.sprites()), typefaces_(assets.folder()), batch_(gpu), atlas_(gpu, batch_) {}
+    : gpu_(gpu),
+      sprites_(assets.sprites()),
+      typefaces_(assets.manifest()),
+      batch_(gpu),
+      atlas_(gpu, batch_) {}
 
 void Canvas::Begin(Vec2 window_size, Vec2 screen_size, const Rect& view, float pixels_per_unit,
                    Color background) {

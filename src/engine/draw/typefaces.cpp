@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/assets/files.h"
 #include "engine/assets/node.h"
 #include "engine/utf8.h"
 
 namespace bm {
 namespace {
 
-platform::Font Open(const std::filesystem::path& baked_folder, std::string_view name) {
+platform::Font Open(const Manifest& manifest, std::string_view name) {
+    const std::filesystem::path file = manifest.PathOf(std::filesystem::path("fonts") / name);
     try {
-        return platform::Font(baked_folder / "fonts" / name);
+        return platform::Font(file, ReadFile(file));
     } catch (const std::runtime_error& error) {
         throw AssetError(error.what());
     }
@@ -18,9 +20,9 @@ platform::Font Open(const std::filesystem::path& baked_folder, std::string_view 
 
 }  // namespace
 
-Typefaces::Typefaces(const std::filesystem::path& baked_folder)
-    : fonts_{Open(baked_folder, FILES[0]), Open(baked_folder, FILES[1]), Open(baked_folder, FILES[2]),
-             Open(baked_folder, FILES[3])} {}
+Typefaces::Typefaces(const Manifest& manifest)
+    : fonts_{Open(manifest, FILES[0]), Open(manifest, FILES[1]), Open(manifest, FILES[2]),
+             Open(manifest, FILES[3])} {}
 
 int Typefaces::Choose(char32_t character, int cjk) const {
     return fonts_.front().Has(character) ? 0 : 1 + std::clamp(cjk, 0, CJK_COUNT - 1);

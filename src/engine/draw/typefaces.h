@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/assets/manifest.h"
 #include "platform/font.h"
 
 namespace bm {
@@ -15,7 +16,8 @@ public:
     static constexpr std::array<std::string_view, 1 + CJK_COUNT> FILES{"latin.ttf", "japanese.otf",
                                                                        "simplified.otf", "traditional.otf"};
 
-    explicit Typefaces(const std::filesystem::path& baked_folder);
+    /// Reads the fonts that the manifest lists.
+    explicit Typefaces(const Manifest& manifest);
 
     /// Which font writes the character: the Latin one if it can, or else the chosen CJK one.
     int Choose(char32_t character, int cjk) const;

@@ -7,6 +7,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/assets/files.h"
 
 namespace bm::platform {
 namespace {
@@ -26,6 +30,17 @@ void RestoreLevel(void*, Uint8* bytes, int count) {
         if (level > KNEE) level = KNEE + (1 - KNEE) * std::tanh((level - KNEE) / (1 - KNEE));
         sample = static_cast<Sint16>(std::copysign(level * SDL_MAX_SINT16, sample));
     }
+}
+
+/// Through the same guarded open as every file of the install, so that no odd file can hold up the start.
+SDL_RWops* Opened(const std::filesystem::path& file) {
+    const PlainFile opened(file);
+    const int copy = fcntl(opened.descriptor(), F_DUPFD_CLOEXEC, 0);
+    FILE* stream = copy < 0 ? nullptr : fdopen(copy, "rb");
+    if (!stream && copy >= 0) close(copy);
+    SDL_RWops* reader = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+    if (!reader) throw std::runtime_error(file.string() + ": cannot be read");
+    return reader;
 }
 
 template <class T>
@@ -61,16 +76,14 @@ Mixer::Device::~Device() {
 void Mixer::Deleter::operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
 void Mixer::Deleter::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
-Mixer::Mixer(const std::filesystem::path& folder) {
+Mixer::Mixer(const std::vector<std::filesystem::path>& files) {
     if (!device_.open) return;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::filesystem::path& file = entry.path();
+    for (const std::filesystem::path& file : files) {
         const std::string sound = file.stem();
-        if (file.filename() != FileName(sound)) continue;
         if (IsMusic(sound)) {
-            music_[sound].reset(Loaded(Mix_LoadMUS(file.c_str()), file));
+            music_[sound].reset(Loaded(Mix_LoadMUS_RW(Opened(file), true), file));
         } else {
-            effects_[sound].reset(Loaded(Mix_LoadWAV(file.c_str()), file));
+            effects_[sound].reset(Loaded(Mix_LoadWAV_RW(Opened(file), true), file));
         }
     }
 }

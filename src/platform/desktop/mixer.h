@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/desktop/subsystem.h"
@@ -16,8 +17,9 @@ namespace bm::platform {
 /// Plays through the sound card, or silently if there is none. One piece of music plays at a time.
 class Mixer final : public Audio {
 public:
-    /// Reads every sound in the folder; throws for one that is damaged.
-    explicit Mixer(const std::filesystem::path& folder);
+    /// Reads every sound file, named "NAME.wav" or "NAME.ogg"; throws for one that is damaged or not a plain
+    /// file.
+    explicit Mixer(const std::vector<std::filesystem::path>& files);
 
     void SetPaused(bool paused);
 

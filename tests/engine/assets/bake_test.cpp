@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/files.h"
+#include "engine/assets/manifest.h"
 #include "engine/assets/node.h"
 #include "engine/assets/sprite.h"
 #include "platform/image.h"
@@ -10,6 +11,13 @@ namespace bm {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The sprites of a baked folder, which are read through its manifest.
+struct BakedSprites {
+    explicit BakedSprites(const fs::path& folder) : manifest(folder) {}
+    const Manifest manifest;
+    const SpriteIndex index{manifest};
+};
 
 /// Runs the real tool on a small folder of pictures.
 class Bake : public testing::Test {
@@ -33,8 +41,8 @@ protected:
                        .c_str()) == 0;
     }
     Pixel LidColour() const {
-        const SpriteIndex sprites(baked);
-        return sprites.Decode(*sprites.Find("box/lid@a"), 0.3f).At(0, 0);
+        const BakedSprites sprites(baked);
+        return sprites.index.Decode(*sprites.index.Find("box/lid@a"), 0.3f).At(0, 0);
     }
 
     const TempFolder folder;
@@ -43,7 +51,8 @@ protected:
 
 TEST_F(Bake, TrimsSpritesAndStoresEqualOnesOnce) {
     ASSERT_TRUE(Run());
-    const SpriteIndex sprites(baked);
+    const BakedSprites baked_sprites(baked);
+    const SpriteIndex& sprites = baked_sprites.index;
     ASSERT_EQ(sprites.All().size(), 3u);
     const Sprite& lid = *sprites.Find("box/lid@a");
     EXPECT_EQ(lid.bounds.min, Vec2(-0.1f, 0.1f));
@@ -55,7 +64,8 @@ TEST_F(Bake, TrimsSpritesAndStoresEqualOnesOnce) {
 TEST_F(Bake, ADamagedPackIsRefusedAndAShortOrMissingOneAtOnce) {
     ASSERT_TRUE(Run());
     const fs::path pack = baked / "art/box.pack";
-    const SpriteIndex sprites(baked);
+    const BakedSprites baked_sprites(baked);
+    const SpriteIndex& sprites = baked_sprites.index;
     const Sprite& lid = *sprites.Find("box/lid@a");
     std::string bytes = ReadFile(pack);
     for (const PackedBitmap& bitmap : lid.bitmaps) bytes[bitmap.offset + bitmap.size / 2] ^= 0x10;
@@ -63,10 +73,10 @@ TEST_F(Bake, ADamagedPackIsRefusedAndAShortOrMissingOneAtOnce) {
     for (const float detail : {0.3f, 1.0f}) EXPECT_THROW(sprites.Decode(lid, detail), AssetError);
 
     fs::resize_file(pack, bytes.size() - 1);
-    EXPECT_THAT([&] { SpriteIndex{baked}; },
+    EXPECT_THAT([&] { BakedSprites{baked}; },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("cut short")));
     fs::remove(pack);
-    EXPECT_THAT([&] { SpriteIndex{baked}; },
+    EXPECT_THAT([&] { BakedSprites{baked}; },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("box.pack")));
 }
 
@@ -82,7 +92,7 @@ TEST_F(Bake, FollowsChangesToTheSources) {
     EXPECT_FALSE(Run());
     EXPECT_EQ(ReadFile(folder.path() / "errors"), "assets/art/bad.svg:2: nothing has the id 'gone'\n");
     EXPECT_FALSE(fs::exists(baked / "art/box.pack"));
-    EXPECT_EQ(SpriteIndex(baked).All().front().name, "crate/lid@a");
+    EXPECT_EQ(ReadSpriteIndex(baked / SPRITE_INDEX_FILE).front().name, "crate/lid@a");
     EXPECT_FALSE(Run());
 }
 

@@ -24,7 +24,8 @@ std::string Expand(const std::string& markup) {
     folder.Write("assets/z.xml", R"x(<assets><values red="#ff0000"/>
         <macro name="box" size="1" twice="$(2 * $size)"><e v="$twice"><children/></e></macro></assets>)x");
     try {
-        return Outline(LoadMarkup(folder.path() / "assets"));
+        const std::filesystem::path assets = folder.path() / "assets";
+        return Outline(LoadMarkup(assets, {assets / "a.xml", assets / "z.xml"}));
     } catch (const AssetError& error) {
         return error.what();
     }

@@ -1,6 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/manifest.h"
 #include "engine/fault.h"
 #include "support/faults.h"
 #include "support/temp_folder.h"
@@ -20,6 +23,8 @@ protected:
             <table name="icons"/></assets>)");
         folder.Write("sound/coin.wav", "");
         WriteSpriteIndex(folder.path() / SPRITE_INDEX_FILE, {});
+        WriteManifest(folder.path(), {folder.path() / SPRITE_INDEX_FILE, folder.path() / "sound/coin.wav",
+                                      folder.path() / "templates/a.xml"});
     }
 
     static NamedAssets All() {
@@ -77,6 +82,40 @@ TEST_F(NamedAssetsTest, CodeThatAsksForANameNotRequiredIsAtFault) {
     const Assets unlisted(folder.path());
     unlisted.GetTemplate("Prefab/built");
     EXPECT_EQ(TakeFaults(), 0);
+}
+
+// An install over an older one leaves the older files beside the new ones, and a change to the game is made
+// by the manifest's list alone.
+TEST_F(NamedAssetsTest, FilesThatTheManifestDoesNotListAreNeverRead) {
+    folder.Write("templates/older.xml", R"(<assets><template name="Prefab/asked"/></assets>)");
+    folder.Write("templates/garbage.xml", "\x01\x02 not markup");
+    folder.Write("sound/older.wav", "");
+    ASSERT_EQ(mkfifo((folder.path() / "templates/fifo.xml").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((folder.path() / "sound/fifo.wav").c_str(), 0600), 0);
+    const Assets assets(folder.path(), All());
+    EXPECT_EQ(assets.SoundFiles(), std::vector{folder.path() / "sound/coin.wav"});
+
+    // Nor is a file that the game asks for by name.
+    WriteManifest(folder.path(), {folder.path() / "sound/coin.wav", folder.path() / "templates/a.xml"});
+    EXPECT_THAT([&] { Assets{folder.path()}; },
+                testing::ThrowsMessage<AssetError>(EndsWith("sprites.index: the manifest does not list it")));
+}
+
+// Whatever the manifest's own checksum says, as a manifest edited by hand may have it right.
+TEST_F(NamedAssetsTest, AManifestLineThatCannotBeReadIsRefusedByItsNumber) {
+    const std::string manifest = ReadFile(folder.path() / MANIFEST_FILE);
+    const std::size_t second = manifest.find('\n') + 1;
+    const std::string first_line = manifest.substr(0, second - 1);
+    for (const std::string& line : std::initializer_list<std::string>{
+             "ZZZZ art/app/icon.pack", "0123456789abcdef sound/coin.wav",
+             "0123456789abcdef -1 sound/coin.wav", "0123456789abcdef 1 ../outside.xml",
+             "0123456789abcdef 1 /etc/passwd", "0123456789abcdef 1 ", "0123456789ABCDEF 1 sound/coin.wav",
+             "0123456789abcdef 1 manifest", first_line}) {
+        folder.Write(MANIFEST_FILE, manifest.substr(0, second) + line + "\n" + manifest.substr(second));
+        EXPECT_THAT([&] { CheckManifest(folder.path()); },
+                    testing::ThrowsMessage<AssetError>(testing::StrEq(
+                        fmt::format("{}/manifest:2: cannot read \"{}\"", folder.path().string(), line))));
+    }
 }
 
 }  // namespace
