@@ -548,12 +548,13 @@ TEST_F(PreferencesTest, SavesInAnyFolderItCanReachAndSetsAsideOnlyDamage) {
                 Crash();
                 Open();
                 if (store->values() != farm) return "saved, but it reads otherwise";
-                for (const std::string_view name : {Preferences::FILE_NAME, Preferences::COPY_NAME}) {
-                    if (!each.replaced) break;
-                    const fs::path kept = place / (std::string(name) + ".replaced-1");
-                    const auto other = SaveFile(kept, SaveFile::Durability::SURVIVES_CRASH).Read();
-                    if (!other || !other->values.contains("OTHER"))
-                        return "the other farm is not kept as " + kept.filename().string();
+                if (each.replaced) {
+                    for (const std::string_view name : {Preferences::FILE_NAME, Preferences::COPY_NAME}) {
+                        const fs::path kept = place / (std::string(name) + ".replaced-1");
+                        const auto other = SaveFile(kept, SaveFile::Durability::SURVIVES_CRASH).Read();
+                        if (!other || !other->values.contains("OTHER"))
+                            return "the other farm is not kept as " + kept.filename().string();
+                    }
                 }
                 for (const auto& entry : fs::directory_iterator(place)) {
                     const std::string name = entry.path().filename().string();

@@ -112,7 +112,8 @@ Manifest::Manifest(fs::path folder) : folder_(std::move(folder)) {
             size_end == line.npos ? std::nullopt
                                   : SizeIn(line.substr(CHECKSUM_DIGITS + 1, size_end - CHECKSUM_DIGITS - 1));
         const fs::path file = size ? fs::path(line.substr(size_end + 1)) : fs::path();
-        if (!IsChecksum(line.substr(0, CHECKSUM_DIGITS)) || line[CHECKSUM_DIGITS] != ' ' || !IsBelow(file) ||
+        if (line.size() <= CHECKSUM_DIGITS || !IsChecksum(line.substr(0, CHECKSUM_DIGITS)) ||
+            line[CHECKSUM_DIGITS] != ' ' || !IsBelow(file) ||
             !files_.try_emplace(file, *size, std::string(line.substr(0, CHECKSUM_DIGITS))).second) {
             Refuse(fmt::format("{}:{}", path.string(), number),
                    fmt::format("cannot read \"{}\"", Shown(line)));

@@ -107,7 +107,7 @@ TEST_F(NamedAssetsTest, AManifestLineThatCannotBeReadIsRefusedByItsNumber) {
     const std::size_t second = manifest.find('\n') + 1;
     const std::string first_line = manifest.substr(0, second - 1);
     for (const std::string& line : std::initializer_list<std::string>{
-             "ZZZZ art/app/icon.pack", "0123456789abcdef sound/coin.wav",
+             "ZZZZ art/app/icon.pack", "0123456789abcdef", "0123456789abcdef sound/coin.wav",
              "0123456789abcdef -1 sound/coin.wav", "0123456789abcdef 1 ../outside.xml",
              "0123456789abcdef 1 /etc/passwd", "0123456789abcdef 1 ", "0123456789ABCDEF 1 sound/coin.wav",
              "0123456789abcdef 1 manifest", first_line}) {
