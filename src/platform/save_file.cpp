@@ -224,8 +224,7 @@ void SaveFile::Write(const Values& values, const Preferences::Keys& changed, std
     if (generation_ && IsGone()) LetGo();
     if (!generation_) {
         // The game's own file, only behind since its log was lost, is written over.
-        const bool is_own = identity_ && IdentityOf(name_) == identity_;
-        if (const auto kept = is_own ? std::nullopt : MoveAside("damaged"))
+        if (const auto kept = IsOwn() ? std::nullopt : MoveAside("damaged"))
             LogError(fmt::format("The damaged save file is kept as {}.", *kept));
         Create(values, generation);
     } else {
@@ -258,6 +257,8 @@ bool SaveFile::IsGone() const {
     return identity_ != Identity{status.st_dev, status.st_ino} || IdentityOf(log_name_) != log_identity_;
 }
 
+bool SaveFile::IsOwn() const { return identity_ && IdentityOf(name_) == identity_; }
+
 void SaveFile::Close() {
     if (database_) database_->WriteNothingOnClose();
     database_.reset();
@@ -271,7 +272,7 @@ void SaveFile::LetGo() {
     generation_.reset();
     const std::optional<Identity> log = IdentityOf(log_name_);
     if (log_identity_ && log == log_identity_) fs::remove(log_name_);
-    const bool is_own = identity_ && IdentityOf(name_) == identity_;
+    const bool is_own = IsOwn();
     if (is_own && !log) {
         LogError(
             fmt::format("The log of the save file {} was removed while the game ran, so the file is "

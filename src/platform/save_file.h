@@ -39,6 +39,8 @@ public:
     /// The file or its log was removed or replaced since the game last wrote it, so that what it holds would
     /// be lost.
     bool IsGone() const;
+    /// Whether the file at the name is the one that was read or written last.
+    bool IsOwn() const;
 
     /// Brings the file to `generation`, which differs from the one before it in the `changed` keys. A damaged
     /// file is first moved aside. Throws if the disk refuses, and then leaves the file as it was.
